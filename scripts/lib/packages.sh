@@ -1,0 +1,24 @@
+# Debian packages the project needs, and a helper that installs the missing
+# ones. Sourced by the scripts in scripts/.
+
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+               binutils-mingw-w64-i686 desktop-file-utils appstream)
+RUN_PACKAGES=(xvfb xauth x11-utils)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+# ensure_packages PKG...: installs those of PKG that dpkg does not list as
+# installed. Uses sudo when not root; downloads only through apt.
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

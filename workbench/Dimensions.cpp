@@ -1,0 +1,44 @@
+// The dimension boxes and the compatibility check of the inner dimensions.
+#include "Workbench.h"
+
+#include "IntegerText.h"
+
+namespace brevanta {
+
+void Workbench::DimensionChange(const DimensionBox& box, MatrixGrid& grid,
+                                void (MatrixGrid::*setCount)(int), TextLabel& label)
+{
+    const std::string text = box.Text();
+    // Convert before touching anything: a failed change changes nothing.
+    const std::int32_t n = StrToInt(text);
+    (grid.*setCount)(n);
+    // The label takes the box's text itself, so "0" stays "0" although the
+    // grid cannot go below one row or column.
+    label.SetCaption(text);
+    CheckDimensions();
+}
+
+void Workbench::rows1Change(Control*) { DimensionChange(rows1, m1, &MatrixGrid::SetRowCount, r1); }
+void Workbench::cols1Change(Control*) { DimensionChange(cols1, m1, &MatrixGrid::SetColCount, c1); }
+void Workbench::rows2Change(Control*) { DimensionChange(rows2, m2, &MatrixGrid::SetRowCount, r2); }
+void Workbench::cols2Change(Control*) { DimensionChange(cols2, m2, &MatrixGrid::SetColCount, c2); }
+
+void Workbench::CheckDimensions()
+{
+    // The inner dimensions are compared as the labels' texts, not as numbers.
+    if (c1.Caption() == r2.Caption()) {
+        stat1.SetCaption(texts::kStatEqual);
+        stat2.SetCaption(texts::kStatResult);
+        butGo.SetEnabled(true);
+    } else {
+        stat1.SetCaption(texts::kStatNotEqual);
+        stat2.SetCaption(texts::kStatImpossible);
+        butGo.SetEnabled(false);
+    }
+    // The result follows the outer dimensions whatever the verdict. The labels
+    // only ever hold texts that converted before, so these cannot fail.
+    m3.SetRowCount(StrToInt(r1.Caption()));
+    m3.SetColCount(StrToInt(c2.Caption()));
+}
+
+} // namespace brevanta

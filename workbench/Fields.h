@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Control.h"
+#include "Listeners.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanta {
+
+// A text shown by the window: the dimension labels and the status lines.
+class TextLabel : public Control {
+public:
+    explicit TextLabel(std::string caption) : caption_(std::move(caption)) {}
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption)
+    {
+        if (caption == caption_) return;
+        caption_.assign(caption);
+        Changed.Emit();
+    }
+    Listeners<> Changed;
+
+private:
+    std::string caption_;
+};
+
+// A push button's enabled state.
+class ButtonState : public Control {
+public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled)
+    {
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        Changed.Emit();
+    }
+    Listeners<> Changed;
+
+private:
+    bool enabled_ = true;
+};
+
+// A dimension box: an edit field of at most MaxLength characters beside a
+// drop-down list of the items "1" to "9". The window mirrors what the user
+// does to the edit field into SetText, which raises OnChange.
+class DimensionBox : public Control {
+public:
+    static constexpr int MaxLength = 1;
+
+    explicit DimensionBox(std::string text) : text_(std::move(text)) {}
+
+    const std::string& Text() const { return text_; }
+    // Stores the new text of the edit field and raises OnChange. The edit
+    // field has replaced any selection, so the whole-text selection ends.
+    void SetText(std::string_view text)
+    {
+        text_.assign(text);
+        wholeTextSelected_ = false;
+        OnChange.Emit();
+    }
+
+    const std::vector<std::string>& Items() const { return items_; }
+
+    // Selects the edit field's whole text, so the next typed character
+    // replaces it. The window applies it to its edit field.
+    void SelectAll()
+    {
+        wholeTextSelected_ = true;
+        SelectAllRequested.Emit();
+    }
+    bool WholeTextSelected() const { return wholeTextSelected_; }
+
+    Listeners<> OnChange;           // the text changed; the handler runs here
+    Listeners<> SelectAllRequested; // the window selects its edit field's text
+
+private:
+    std::string text_;
+    std::vector<std::string> items_{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    bool wholeTextSelected_ = false;
+};
+
+// The step log: an ordered list of lines, a new line always last, and the
+// name of the font it is shown in.
+class StepLog : public Control {
+public:
+    explicit StepLog(std::string fontName) : fontName_(std::move(fontName)) {}
+
+    const std::vector<std::string>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+
+    void Clear();
+    // Appends a line; selects nothing and scrolls nowhere.
+    void Add(std::string line);
+
+    const std::string& FontName() const { return fontName_; }
+    void SetFontName(std::string_view name)
+    {
+        if (name == fontName_) return;
+        fontName_.assign(name);
+        FontChanged.Emit();
+    }
+
+    Listeners<> Cleared;
+    Listeners<int> LineAdded; // index of the new line
+    Listeners<> FontChanged;
+
+private:
+    std::vector<std::string> items_;
+    std::string fontName_;
+};
+
+} // namespace brevanta

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Fields.h"
+#include "MatrixGrid.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brevanta {
+
+// The texts the workbench shows.
+namespace texts {
+inline constexpr std::string_view kStatEqual = "These numbers are equal, the matrices can be multiplied";
+inline constexpr std::string_view kStatResult = "The resulting Matrix will have these dimensions";
+inline constexpr std::string_view kStatNotEqual = "These numbers are not equal, the matrices can not be multiplied";
+inline constexpr std::string_view kStatImpossible = "Multiplication is impossible";
+inline constexpr std::string_view kFinishedCell = "Finished cell!";
+inline constexpr std::string_view kSeparator = "****************";
+inline constexpr std::string_view kSansFont = "MS Sans Serif";
+inline constexpr std::string_view kMonoFont = "Courier New";
+} // namespace texts
+
+// The whole state of the main window and every operation on it, free of any
+// window toolkit. The window lays these fields out as controls and turns its
+// events into calls of the handlers below; the handlers are the only code
+// that changes the fields.
+//
+// Handlers may throw brevanta::Exception; the caller reports the message.
+// What a handler wrote before it failed stays.
+class Workbench {
+public:
+    // Every field at its start-up value, the box handlers connected, the
+    // sample matrices not yet written (FormCreate does that).
+    Workbench();
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // The main window has been built: put the sample matrices in place.
+    void FormCreate(Control* Sender = nullptr);
+
+    // "Do it!": m1 times m2 into m3, every step logged.
+    void butGoClick(Control* Sender = nullptr);
+
+    // A dimension box changed: resize its grid, copy its text into its label,
+    // check the dimensions. A text that is not an integer changes nothing.
+    void rows1Change(Control* Sender = nullptr);
+    void cols1Change(Control* Sender = nullptr);
+    void rows2Change(Control* Sender = nullptr);
+    void cols2Change(Control* Sender = nullptr);
+
+    // "Copy to Matrix 1" / "Copy to Matrix 2": m3 row by row into m1 / m2.
+    void Button1Click(Control* Sender = nullptr);
+    void Button2Click(Control* Sender = nullptr);
+
+    // Key filters, one 8-bit character code at a time; a dropped character is
+    // set to 0. cKeyPress serves the dimension boxes and m3 and keeps digits,
+    // then selects a box's whole text; mKeyPress serves m1 and m2 and keeps
+    // digits and "-".
+    void cKeyPress(Control* Sender, std::uint8_t& Key);
+    void mKeyPress(Control* Sender, std::uint8_t& Key);
+
+    // Double click on the step log: switch its font between the two faces.
+    void Memo1DblClick(Control* Sender = nullptr);
+
+    // The fields, named as the controls of the main window.
+    MatrixGrid m1{3, 3, true};
+    MatrixGrid m2{3, 3, true};
+    MatrixGrid m3{3, 3, false};
+    DimensionBox rows1{"3"};
+    DimensionBox cols1{"3"};
+    DimensionBox rows2{"3"};
+    DimensionBox cols2{"3"};
+    TextLabel r1{"3"};
+    TextLabel c1{"3"};
+    TextLabel r2{"3"};
+    TextLabel c2{"3"};
+    TextLabel stat1{std::string(texts::kStatEqual)};
+    TextLabel stat2{std::string(texts::kStatResult)};
+    ButtonState butGo;
+    StepLog Memo1{std::string(texts::kSansFont)};
+
+private:
+    void FillSampleMatrices();
+    void AddLogLine(std::string S);
+    void CheckDimensions();
+    // What every box handler does, for its box, grid count and label.
+    void DimensionChange(const DimensionBox& box, MatrixGrid& grid,
+                         void (MatrixGrid::*setCount)(int), TextLabel& label);
+    static void CopyResultInto(MatrixGrid& source, MatrixGrid& target);
+};
+
+} // namespace brevanta
