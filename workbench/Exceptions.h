@@ -5,12 +5,16 @@
 
 namespace brevanta {
 
-// Base of every failure the workbench raises. what() is the message the user
-// reads in the error report, exactly as it stands.
+// Base of every failure the workbench raises. Message() is what the user
+// reads in the error report, exactly as it stands; it is kept whole, since a
+// text the user pasted may hold a NUL that what() would stop at.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not an integer.
