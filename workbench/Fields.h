@@ -102,8 +102,11 @@ public:
         FontChanged.Emit();
     }
 
+    // A view is told before and after each change, as item views need.
+    Listeners<> AboutToClear;
     Listeners<> Cleared;
-    Listeners<int> LineAdded; // index of the new line
+    Listeners<int> LineAboutToBeAdded; // index the new line will have
+    Listeners<int> LineAdded;
     Listeners<> FontChanged;
 
 private:
