@@ -1,0 +1,2 @@
+# Stands in for a test whose tool is missing.
+message(FATAL_ERROR "${MESSAGE}")
