@@ -1,0 +1,46 @@
+#include "DimensionCombo.h"
+
+#include "Fields.h"
+#include "KeyCodes.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace brevanta {
+
+DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChange textChange, QWidget* parent)
+    : QComboBox(parent), box_(box), keyFilter_(std::move(keyFilter))
+{
+    setEditable(true);
+    // Enter never adds the text to the list, and nothing is completed for
+    // the user: the box holds exactly what was typed or chosen.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(false);
+    setMaxVisibleItems(8);
+    lineEdit()->setMaxLength(DimensionBox::MaxLength);
+    for (const std::string& item : box_.Items()) addItem(QString::fromStdString(item));
+    const QString text = QString::fromStdString(box_.Text());
+    setCurrentIndex(findText(text));
+    setEditText(text);
+
+    // Connected only now, with the start-up text in place: no handler runs
+    // until the user changes the box.
+    connect(this, &QComboBox::editTextChanged, this, [change = std::move(textChange)](const QString& t) { change(t); });
+    connections_.push_back(box_.SelectAllRequested.ConnectScoped([this] { lineEdit()->selectAll(); }));
+
+    // The combo box hands typed keys to its edit field itself, so the filter
+    // sits on the combo box, where every key arrives first.
+    installEventFilter(this);
+}
+
+bool DimensionCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        if (const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event)))
+            return keyFilter_(*typed) == 0; // a dropped character does nothing at all
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+} // namespace brevanta

@@ -1,0 +1,16 @@
+#include "Fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace brevanta {
+
+void RegisterFontSubstitutions()
+{
+    const QStringList sans{QString::fromLatin1("Liberation Sans"), QString::fromLatin1("Arial")};
+    const QStringList mono{QString::fromLatin1("Liberation Mono"), QString::fromLatin1("Courier")};
+    QFont::insertSubstitutions(QString::fromLatin1("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QString::fromLatin1("Courier New"), mono);
+}
+
+} // namespace brevanta

@@ -1,0 +1,63 @@
+#include "MatrixGridModel.h"
+
+#include "MatrixGrid.h"
+
+namespace brevanta {
+
+MatrixGridModel::MatrixGridModel(MatrixGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid)
+{
+    connections_.push_back(grid_.CellChanged.ConnectScoped([this](int col, int row) {
+        if (col < grid_.ColCount() && row < grid_.RowCount()) {
+            const QModelIndex cell = index(row, col);
+            emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }));
+    connections_.push_back(grid_.AllCellsChanged.ConnectScoped([this] {
+        emit dataChanged(index(0, 0), index(grid_.RowCount() - 1, grid_.ColCount() - 1),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }));
+    connections_.push_back(grid_.ColCountChanging.ConnectScoped([this](int from, int to) {
+        insertingColumns_ = to > from;
+        if (insertingColumns_) beginInsertColumns({}, from, to - 1);
+        else beginRemoveColumns({}, to, from - 1);
+    }));
+    connections_.push_back(grid_.ColCountChanged.ConnectScoped([this] {
+        if (insertingColumns_) endInsertColumns();
+        else endRemoveColumns();
+    }));
+    connections_.push_back(grid_.RowCountChanging.ConnectScoped([this](int from, int to) {
+        insertingRows_ = to > from;
+        if (insertingRows_) beginInsertRows({}, from, to - 1);
+        else beginRemoveRows({}, to, from - 1);
+    }));
+    connections_.push_back(grid_.RowCountChanged.ConnectScoped([this] {
+        if (insertingRows_) endInsertRows();
+        else endRemoveRows();
+    }));
+}
+
+int MatrixGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.RowCount();
+}
+
+int MatrixGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.ColCount();
+}
+
+QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return QString::fromStdString(grid_.Cell(index.column(), index.row()));
+}
+
+Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // Editing goes through the grid's own in-place editor, not Qt's.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+} // namespace brevanta

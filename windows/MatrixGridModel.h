@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Listeners.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace brevanta {
+
+class MatrixGrid;
+
+// Presents a workbench grid to a QTableView: rows and columns are the grid's
+// visible extent, the texts are read from the grid itself (no copy is kept),
+// and the grid's announcements become the model's signals.
+class MatrixGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit MatrixGridModel(MatrixGrid& grid, QObject* parent = nullptr);
+
+    MatrixGrid& Grid() const { return grid_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    MatrixGrid& grid_;
+    bool insertingColumns_ = false;
+    bool insertingRows_ = false;
+    std::vector<ScopedConnection> connections_;
+};
+
+} // namespace brevanta

@@ -1,0 +1,182 @@
+#include "MatrixGridView.h"
+
+#include "KeyCodes.h"
+#include "MatrixGrid.h"
+#include "MatrixGridModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace brevanta {
+
+MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new MatrixGridModel(grid, this)), keyFilter_(std::move(keyFilter))
+{
+    setModel(model_);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    // A section holds the cell and the grid line after it.
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth + kLineWidth);
+    verticalHeader()->setDefaultSectionSize(kRowHeight + kLineWidth);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves between controls, never between cells.
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    if (grid_.Editable()) {
+        editor_ = new QLineEdit(viewport());
+        editor_->setObjectName(QStringLiteral("editor"));
+        editor_->setFrame(false);
+        editor_->setAccessibleName(QStringLiteral("Cell"));
+        editor_->installEventFilter(this);
+        // The grid takes the focus through its editor.
+        setFocusProxy(editor_);
+        connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            grid_.SetCell(grid_.Col(), grid_.Row(), text.toStdString());
+        });
+    }
+
+    connections_.push_back(grid_.CurrentChanged.ConnectScoped([this] { FollowGridCurrentCell(); }));
+    connections_.push_back(grid_.CellChanged.ConnectScoped([this](int col, int row) {
+        if (col == grid_.Col() && row == grid_.Row()) RefreshEditorText();
+    }));
+    connections_.push_back(grid_.AllCellsChanged.ConnectScoped([this] { RefreshEditorText(); }));
+    connections_.push_back(grid_.ColCountChanged.ConnectScoped([this] { FollowGridCurrentCell(); }));
+    connections_.push_back(grid_.RowCountChanged.ConnectScoped([this] { FollowGridCurrentCell(); }));
+
+    FollowGridCurrentCell();
+    RefreshEditorText();
+}
+
+void MatrixGridView::FollowGridCurrentCell()
+{
+    const QModelIndex cell = model_->index(grid_.Row(), grid_.Col());
+    if (currentIndex() != cell)
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    else if (!selectionModel()->isSelected(cell))
+        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    PlaceEditor();
+}
+
+void MatrixGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid()) return;
+    const bool moved = current.column() != grid_.Col() || current.row() != grid_.Row();
+    grid_.SetCurrent(current.column(), current.row());
+    if (editor_ && moved) {
+        // A cell is entered with its whole text selected, so typing replaces it.
+        editor_->setText(QString::fromStdString(grid_.Cell(grid_.Col(), grid_.Row())));
+        editor_->selectAll();
+    }
+    PlaceEditor();
+}
+
+void MatrixGridView::RefreshEditorText()
+{
+    if (!editor_) return;
+    const QString text = QString::fromStdString(grid_.Cell(grid_.Col(), grid_.Row()));
+    // Writes that come from the editor itself find it showing them already;
+    // anything else written into the current cell replaces what it shows.
+    if (editor_->text() == text) return;
+    editor_->setText(text);
+    editor_->selectAll();
+}
+
+void MatrixGridView::PlaceEditor()
+{
+    if (!editor_) return;
+    const QRect cell = visualRect(model_->index(grid_.Row(), grid_.Col()));
+    if (cell.isEmpty()) {
+        editor_->hide();
+        return;
+    }
+    editor_->setGeometry(cell);
+    editor_->show();
+}
+
+void MatrixGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    PlaceEditor();
+}
+
+void MatrixGridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    PlaceEditor();
+}
+
+bool MatrixGridView::FilterTypedCharacter(QKeyEvent* event)
+{
+    const auto typed = TypedCharacter(*event);
+    if (!typed) return false;
+    return keyFilter_(*typed) == 0;
+}
+
+bool MatrixGridView::MovesCell(const QKeyEvent& event) const
+{
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Left: {
+        // At the left end of the text (nothing or everything selected) the
+        // caret cannot go further, so the next cell to the left is meant.
+        const int start = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+        const int end = editor_->hasSelectedText() ? editor_->selectionEnd() : start;
+        return start == 0 && (end == 0 || end == editor_->text().size());
+    }
+    case Qt::Key_Right: {
+        const int start = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+        const int end = editor_->hasSelectedText() ? editor_->selectionEnd() : start;
+        return end == editor_->text().size() && (start == 0 || start == end);
+    }
+    default:
+        return false;
+    }
+}
+
+bool MatrixGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (MovesCell(*key)) {
+            QTableView::keyPressEvent(key);
+            return true;
+        }
+        // A character the filter drops goes no further: the editor neither
+        // inserts it nor acts on it.
+        return FilterTypedCharacter(key);
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void MatrixGridView::keyPressEvent(QKeyEvent* event)
+{
+    // Typed characters are the filter's alone: nothing else is done with
+    // them, kept or not (no jumping to a cell by its text).
+    if (TypedCharacter(*event)) {
+        FilterTypedCharacter(event);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace brevanta

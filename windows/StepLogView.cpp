@@ -1,0 +1,73 @@
+#include "StepLogView.h"
+
+#include "Fields.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace brevanta {
+
+StepLogModel::StepLogModel(StepLog& log, QObject* parent) : QAbstractListModel(parent), log_(log)
+{
+    connections_.push_back(log_.AboutToClear.ConnectScoped([this] { beginResetModel(); }));
+    connections_.push_back(log_.Cleared.ConnectScoped([this] { endResetModel(); }));
+    connections_.push_back(log_.LineAboutToBeAdded.ConnectScoped([this](int row) { beginInsertRows({}, row, row); }));
+    connections_.push_back(log_.LineAdded.ConnectScoped([this](int) { endInsertRows(); }));
+}
+
+int StepLogModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : log_.Count();
+}
+
+QVariant StepLogModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= log_.Count() || role != Qt::DisplayRole) return {};
+    return QString::fromStdString(log_.Items()[static_cast<std::size_t>(index.row())]);
+}
+
+namespace {
+
+// Every line is the same fixed height, whatever the font.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), StepLogView::kItemHeight};
+    }
+};
+
+} // namespace
+
+StepLogView::StepLogView(StepLog& log, std::function<void()> doubleClick, QWidget* parent)
+    : QListView(parent), log_(log), doubleClick_(std::move(doubleClick))
+{
+    setModel(new StepLogModel(log_, this));
+    setItemDelegate(new FixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTextElideMode(Qt::ElideNone);
+    connections_.push_back(log_.FontChanged.ConnectScoped([this] { FollowFontName(); }));
+    FollowFontName();
+}
+
+void StepLogView::FollowFontName()
+{
+    // Only the family changes; size and style stay those of the window.
+    QFont f = font();
+    f.setFamily(QString::fromStdString(log_.FontName()));
+    setFont(f);
+}
+
+void StepLogView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Anywhere in the list, on a line or not.
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && doubleClick_) doubleClick_();
+}
+
+} // namespace brevanta

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Listeners.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <functional>
+#include <vector>
+
+namespace brevanta {
+
+class StepLog;
+
+// Presents the workbench's step log to a list view without copying it.
+class StepLogModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit StepLogModel(StepLog& log, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    StepLog& log_;
+    std::vector<ScopedConnection> connections_;
+};
+
+// The step log on screen: a plain list with single selection, 13-pixel
+// lines, that stays where the user left it while lines arrive and shows the
+// log's font by name.
+class StepLogView : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int kItemHeight = 13;
+
+    StepLogView(StepLog& log, std::function<void()> doubleClick, QWidget* parent = nullptr);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void FollowFontName();
+
+    StepLog& log_;
+    std::function<void()> doubleClick_;
+    std::vector<ScopedConnection> connections_;
+};
+
+} // namespace brevanta

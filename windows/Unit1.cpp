@@ -1,0 +1,220 @@
+#include "Unit1.h"
+
+#include "DimensionCombo.h"
+#include "FailureReport.h"
+#include "Fonts.h"
+#include "Frames.h"
+#include "MatrixGridView.h"
+#include "StepLogView.h"
+#include "ZilLine.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace brevanta {
+
+namespace {
+
+QFont Face(const char* family, int pixelHeight, bool bold = false)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+enum class Size { Fixed, FitsText };
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, Size size,
+                  Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* label = Place(new QLabel(text, parent), name, geometry);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true); // labels are opaque, as on the designer's screen
+    if (size == Size::FitsText) label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = Place(new QPushButton(text, parent), name, geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    RegisterFontSubstitutions();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brevanta by Tolvey"));
+    // Fixed single border: system menu, minimise and close; no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Face("MS Sans Serif", 11));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kDesignedPosition);
+    setAutoFillBackground(true);
+
+    const auto runs = [](auto handler) { return [handler] { RunHandler(handler); }; };
+    const auto textChange = [](DimensionBox& box) {
+        return [&box](const QString& text) { RunHandler([&] { box.SetText(text.toStdString()); }); };
+    };
+    const auto cFilter = [this](Control* sender) {
+        return [this, sender](std::uint8_t key) {
+            RunHandler([&] { wb_.cKeyPress(sender, key); });
+            return key;
+        };
+    };
+    const auto mFilter = [this](Control* sender) {
+        return [this, sender](std::uint8_t key) {
+            RunHandler([&] { wb_.mKeyPress(sender, key); });
+            return key;
+        };
+    };
+    const auto follow = [this](TextLabel& field, QLabel* label, Size size) {
+        connections_.push_back(field.Changed.ConnectScoped([&field, label, size] {
+            label->setText(QString::fromStdString(field.Caption()));
+            if (size == Size::FitsText) label->adjustSize();
+        }));
+    };
+    const auto text = [](const TextLabel& field) { return QString::fromStdString(field.Caption()); };
+
+    Bevel1 = Place(new TBevel(this), "Bevel1", {0, 200, 673, 9});
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("x"), {328, 64, 25, 33}, Size::Fixed, Qt::AlignHCenter);
+    Label1->setFont(Face("MS Sans Serif", 19));
+    Bevel2 = Place(new TBevel(this), "Bevel2", {-1, 263, 674, 9});
+    stat1 = MakeLabel(this, "stat1", text(wb_.stat1), {208, 208, 265, 13}, Size::FitsText);
+    SetTextColour(stat1, Qt::blue);
+    follow(wb_.stat1, stat1, Size::FitsText);
+    stat2 = MakeLabel(this, "stat2", text(wb_.stat2), {208, 240, 220, 13}, Size::FitsText);
+    SetTextColour(stat2, Qt::red);
+    follow(wb_.stat2, stat2, Size::FitsText);
+    Label10 = MakeLabel(this, "Label10", QStringLiteral("Rows"), {8, 168, 27, 13}, Size::FitsText);
+    Label11 = MakeLabel(this, "Label11", QStringLiteral("Columns"), {200, 168, 40, 13}, Size::FitsText);
+    Label12 = MakeLabel(this, "Label12", QStringLiteral("Rows"), {360, 168, 27, 13}, Size::FitsText);
+    Label13 = MakeLabel(this, "Label13", QStringLiteral("Columns"), {552, 168, 40, 13}, Size::FitsText);
+    label2 = MakeLabel(this, "label2", QStringLiteral("Answer ---->"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
+    label2->setFont(Face("MS Sans Serif", 11, true));
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("<---- Calculations"), {272, 408, 97, 13}, Size::Fixed,
+                       Qt::AlignRight);
+    Label3->setFont(Face("MS Sans Serif", 11, true));
+
+    m1 = Place(new MatrixGridView(wb_.m1, mFilter(&wb_.m1), this), "m1", {8, 8, 313, 153});
+    m2 = Place(new MatrixGridView(wb_.m2, mFilter(&wb_.m2), this), "m2", {360, 8, 313, 153});
+
+    Panel1 = Place(new TPanel(this), "Panel1", {0, 200, 194, 65});
+    ZilLine2 = Place(new TZilLine(Panel1), "ZilLine2", {23, 24, 153, 25});
+    ZilLine2->SetPenColor(Qt::red);
+    ZilLine2->SetDrawLines({lpLeft, lpRight, lpBottom});
+    const QFont dimensionFont = Face("MS Sans Serif", 13, true);
+    const auto dimensionLabel = [&](const char* name, TextLabel& field, int left) {
+        QLabel* label = MakeLabel(Panel1, name, text(field), {left, 8, 32, 13}, Size::Fixed, Qt::AlignHCenter);
+        label->setFont(dimensionFont);
+        follow(field, label, Size::Fixed);
+        return label;
+    };
+    r1 = dimensionLabel("r1", wb_.r1, 8);
+    c1 = dimensionLabel("c1", wb_.c1, 40);
+    r2 = dimensionLabel("r2", wb_.r2, 128);
+    c2 = dimensionLabel("c2", wb_.c2, 160);
+    ZilLine1 = Place(new TZilLine(Panel1), "ZilLine1", {54, 23, 89, 10});
+    ZilLine1->SetPenColor(Qt::blue);
+    ZilLine1->SetDrawLines({lpLeft, lpRight, lpBottom});
+    Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("x"), {35, 8, 5, 13}, Size::FitsText);
+    Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("x"), {155, 8, 5, 13}, Size::FitsText);
+
+    const auto combo = [&](const char* name, DimensionBox& box, int left) {
+        return Place(new DimensionCombo(box, cFilter(&box), textChange(box), this), name, {left, 168, 73, 21});
+    };
+    rows1 = combo("rows1", wb_.rows1, 48);
+    cols1 = combo("cols1", wb_.cols1, 248);
+    rows2 = combo("rows2", wb_.rows2, 400);
+    cols2 = combo("cols2", wb_.cols2, 600);
+
+    m3 = Place(new MatrixGridView(wb_.m3, cFilter(&wb_.m3), this), "m3", {376, 272, 297, 177});
+
+    butGo = MakeButton(this, "butGo", QStringLiteral("Do it!"), {592, 216, 75, 33});
+    butGo->setFont(Face("MS Sans Serif", 11, true));
+    butGo->setEnabled(wb_.butGo.Enabled());
+    connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
+    connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Copy to Matrix 1"), {272, 272, 97, 25});
+    connect(Button1, &QPushButton::clicked, this, runs([this] { wb_.Button1Click(); }));
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Copy to Matrix 2"), {272, 304, 97, 25});
+    connect(Button2, &QPushButton::clicked, this, runs([this] { wb_.Button2Click(); }));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("Exit"), {272, 368, 97, 25});
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Memo1 = Place(new StepLogView(wb_.Memo1, [this] { Memo1DblClick(); }, this), "Memo1", {0, 272, 265, 177});
+    Button4 = MakeButton(this, "Button4", QStringLiteral("About"), {272, 336, 97, 25});
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+
+    // Names a screen reader announces.
+    const std::pair<QWidget*, const char*> accessible[] = {
+        {m1, "Matrix 1"}, {m2, "Matrix 2"}, {m3, "Result"},
+        {rows1, "Rows of matrix 1"}, {cols1, "Columns of matrix 1"},
+        {rows2, "Rows of matrix 2"}, {cols2, "Columns of matrix 2"},
+        {Panel1, "Dimensions"}, {r1, "Rows of matrix 1"}, {c1, "Columns of matrix 1"},
+        {r2, "Rows of matrix 2"}, {c2, "Columns of matrix 2"},
+        {ZilLine1, "Inner dimensions"}, {ZilLine2, "Outer dimensions"},
+        {stat1, "Inner dimensions"}, {stat2, "Result dimensions"},
+        {butGo, "Do it!"}, {Button1, "Copy to Matrix 1"}, {Button2, "Copy to Matrix 2"},
+        {Button3, "Exit"}, {Button4, "About"}, {Memo1, "Calculations"}};
+    for (const auto& [widget, name] : accessible) widget->setAccessibleName(QString::fromLatin1(name));
+    for (MatrixGridView* grid : {m1, m2})
+        if (QWidget* editor = grid->Editor()) editor->setAccessibleName(grid->accessibleName() + QStringLiteral(" cell"));
+
+    QWidget* const tabOrder[] = {m1, m2, rows1, cols1, rows2, cols2, m3, butGo,
+                                 Button1, Button2, Button3, Memo1, Button4};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    wb_.FormCreate();
+    m1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    // The controls are views of wb_: take them down while it still exists.
+    connections_.clear();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void TForm1::Memo1DblClick()
+{
+    RunHandler([this] { wb_.Memo1DblClick(); });
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::Button4Click()
+{
+    if (!form2_) return;
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+} // namespace brevanta

@@ -1,0 +1,106 @@
+#include "Unit2.h"
+
+#include "Fonts.h"
+#include "Frames.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace brevanta {
+
+namespace {
+
+QFont Face(int pixelHeight, bool bold = false)
+{
+    QFont font{QStringLiteral("MS Sans Serif")};
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    RegisterFontSubstitutions();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("About this program"));
+    // A dialog frame with a title bar and nothing in it: no system menu, no
+    // close, minimise or maximise button, no icon.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(Face(11));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kDesignedPosition);
+    // Closing this window never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Image1 = MakeLabel(this, "Image1", {});
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/brevanta-32.xpm")));
+    Image1->setGeometry(8, 8, 32, 32);
+    Image1->setAccessibleName(QStringLiteral("Brevanta icon"));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Brevanta 1.0"));
+    Label1->setFont(Face(16, true));
+    Label1->move(56, 16);
+    Label1->adjustSize();
+
+    Bevel1 = new TBevel(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 64, 217, 17);
+
+    Label2 = MakeLabel(this, "Label2",
+                       QStringLiteral("Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
+    Label2->setWordWrap(true);
+    Label2->setGeometry(16, 80, 193, 33);
+
+    // Right-aligned: it keeps its right edge at 209 and grows to the left.
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("By Tolvey"));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label3->adjustSize();
+    Label3->move(209 - Label3->width(), 40);
+
+    Button1 = new QPushButton(QStringLiteral("Okie dokie"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(80, 168, 75, 25);
+    Button1->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the button that has the focus, as Space does.
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("January 19th, 2000"));
+    Label4->move(56, 128);
+    Label4->adjustSize();
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Button1->setFocus();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // No cancel button: Escape does nothing here.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace brevanta
