@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FailureReport.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+// Records error reports in place of the modal message box.
+class ReportRecorder {
+public:
+    ReportRecorder()
+    {
+        previous_ = brevanta::SetErrorReporter([this](const QString& caption, const QString& text) {
+            captions << caption;
+            texts << text;
+        });
+    }
+    ~ReportRecorder() { brevanta::SetErrorReporter(previous_); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    // Reports are shown once the event that failed has been dealt with.
+    QStringList Take()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return std::exchange(texts, {});
+    }
+
+    QStringList captions;
+    QStringList texts;
+
+private:
+    brevanta::ErrorReporter previous_;
+};
+
+// The widget that has the keyboard focus now: keys go where a person's keys
+// would go.
+inline QWidget* Focus()
+{
+    return QApplication::focusWidget();
+}
+
+// One key, pressed and released on the focus widget, typing `text`.
+inline void Key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = Focus();
+    QVERIFY(target);
+    QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
+// Types each character of `chars` into the focus widget as its own key.
+inline void Type(const QString& chars)
+{
+    for (const QChar ch : chars) {
+        const int upper = ch.toUpper().unicode();
+        const Qt::Key key = (upper >= 0x20 && upper <= 0x7e) ? Qt::Key(upper) : Qt::Key_unknown;
+        Key(key, QString(ch));
+    }
+}
