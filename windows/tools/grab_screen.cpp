@@ -1,5 +1,6 @@
-// Saves a picture of the whole X screen as PNG: scripts/run uses it to show
-// what the program looks like when it runs without a display of its own.
+// Saves a picture of the screen, or of one window given by its id, as PNG:
+// scripts/run uses it to show what the program looks like when it runs
+// without a display of its own.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -9,8 +10,14 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [WINDOW-ID]\n", argv[0]);
+        return 2;
+    }
+    bool ok = true;
+    const WId window = argc == 3 ? QString::fromLocal8Bit(argv[2]).toULongLong(&ok, 0) : 0;
+    if (!ok) {
+        std::fprintf(stderr, "not a window id: %s\n", argv[2]);
         return 2;
     }
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -18,7 +25,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no screen\n");
         return 1;
     }
-    if (!screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!screen->grabWindow(window).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
