@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Frames.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,9 +36,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About this program"));
-    // A dialog frame with a title bar and nothing in it: no system menu, no
-    // close, minimise or maximise button, no icon.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed frame with a title bar and nothing in it: no system menu, no
+    // close, minimise or maximise button, no icon. An ordinary window, not a
+    // Qt::Dialog: window systems keep dialogs above the application's other
+    // windows (X11 marks them transient for the whole application), and the
+    // main window must be able to cover this one while the user works there.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(Face(11));
     setFixedSize(kClientWidth, kClientHeight);
     move(kDesignedPosition);
@@ -73,18 +77,73 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 168, 75, 25);
     Button1->setFocusPolicy(Qt::StrongFocus);
-    // Enter presses the button that has the focus, as Space does.
+    // Enter presses the button that has the focus, as Space does, but only
+    // without Shift, Ctrl or Alt (see eventFilter).
     Button1->setAutoDefault(true);
+    Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     Label4 = MakeLabel(this, "Label4", QStringLiteral("January 19th, 2000"));
     Label4->move(56, 128);
     Label4->adjustSize();
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (!old) return;
+        QWidget* window = old->window();
+        if (window != this && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+            lastOtherWindow_ = window;
+    });
 }
 
 void TForm2::Button1Click()
 {
     close();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    const bool handBackActivation = !visible && isVisible() && isActiveWindow();
+    // Some window managers offer to minimise any window, this one too
+    // although it asks for no such button. Showing it brings it back in its
+    // normal state (showing a window that is minimised does nothing else).
+    if (visible && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::setVisible(visible);
+    if (handBackActivation) ActivateAnotherWindow();
+}
+
+// Hiding the active window leaves no window active on platforms whose window
+// manager does not pick another one (and the user's keys would go nowhere).
+// Activation goes back to the window the user came from, else to any other
+// window of the application that can take it.
+void TForm2::ActivateAnotherWindow()
+{
+    const auto canTakeActivation = [this](const QWidget* window) {
+        return window && window != this && window->isVisible() && window->isEnabled() && !window->isMinimized()
+            && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    };
+    QWidget* next = canTakeActivation(lastOtherWindow_) ? lastOtherWindow_.data() : nullptr;
+    if (!next) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (canTakeActivation(window)) {
+                next = window;
+                break;
+            }
+        }
+    }
+    if (next) next->activateWindow();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Button1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -31,9 +32,18 @@ public:
 
     void Button1Click();
 
+    void setVisible(bool visible) override;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ActivateAnotherWindow();
+
+    // The other window of the application that last had the keyboard focus.
+    QPointer<QWidget> lastOtherWindow_;
 };
 
 } // namespace brevanta
