@@ -6,6 +6,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
                binutils-mingw-w64-i686 desktop-file-utils appstream)
 RUN_PACKAGES=(xvfb xauth x11-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
+# The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
+# the core's unit tests too, hence GoogleTest.
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev)
 
 # ensure_packages PKG...: installs those of PKG that dpkg does not list as
 # installed. Uses sudo when not root; downloads only through apt.
