@@ -46,6 +46,74 @@ void ShowPending()
     showing = false;
 }
 
+// A report holds whatever text the user pasted, up to tens of thousands of
+// characters or line breaks. A message box sized to all of that would run
+// off the screen, its OK button out of reach, so beyond these limits the box
+// shows the beginning and keeps the whole text, exactly, in its details.
+constexpr qsizetype kShownCharacters = 300;
+constexpr int kShownLineBreaks = 10;
+// A run of characters without a space longer than kLongestRun gets a break
+// opportunity every kBreakEvery characters, so that the box wraps it at a
+// readable width instead of growing to the screen's.
+constexpr qsizetype kLongestRun = 80;
+constexpr qsizetype kBreakEvery = 40;
+
+bool BreaksLine(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'\n': case u'\r': case u'\v': case u'\f': case 0x85: case 0x2028: case 0x2029: return true;
+    default: return false;
+    }
+}
+
+bool ShowsWhole(const QString& text)
+{
+    if (text.size() > kShownCharacters) return false;
+    int lineBreaks = 0;
+    qsizetype run = 0;
+    for (const QChar ch : text) {
+        if (BreaksLine(ch)) {
+            if (++lineBreaks > kShownLineBreaks) return false;
+            run = 0;
+        } else if (ch.isSpace()) {
+            run = 0;
+        } else if (++run > kLongestRun) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The beginning of text, within the limits above, with a zero-width space
+// every kBreakEvery characters of a run and an ellipsis at the end.
+QString Shortened(const QString& text)
+{
+    QString shown;
+    int lineBreaks = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size() && shown.size() < kShownCharacters; ++i) {
+        const QChar ch = text[i];
+        if (BreaksLine(ch)) {
+            if (++lineBreaks > kShownLineBreaks) break;
+            run = 0;
+        } else if (ch.isSpace()) {
+            run = 0;
+        } else {
+            // Never between the halves of a surrogate pair, nor before a
+            // combining mark.
+            if (run >= kBreakEvery && !ch.isLowSurrogate() && !ch.isMark()) {
+                shown += QChar(0x200B);
+                run = 0;
+            }
+            ++run;
+        }
+        shown += ch;
+    }
+    if (!shown.isEmpty() && shown.back().isHighSurrogate()) shown.chop(1);
+    shown += QChar(0x2026);
+    return shown;
+}
+
 void Report(const QString& message)
 {
     Pending().push_back(message);
@@ -86,8 +154,11 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter)
 
 void ShowErrorBox(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    const bool whole = ShowsWhole(text);
+    QMessageBox box(QMessageBox::Critical, caption, whole ? text : Shortened(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!whole) box.setDetailedText(text); // always plain text
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

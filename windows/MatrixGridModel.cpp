@@ -1,5 +1,6 @@
 #include "MatrixGridModel.h"
 
+#include "CellText.h"
 #include "MatrixGrid.h"
 
 namespace brevanta {
@@ -50,7 +51,7 @@ int MatrixGridModel::columnCount(const QModelIndex& parent) const
 QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return QString::fromStdString(grid_.Cell(index.column(), index.row()));
+    return CellText(grid_.Cell(index.column(), index.row()));
 }
 
 Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const

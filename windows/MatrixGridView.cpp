@@ -1,5 +1,6 @@
 #include "MatrixGridView.h"
 
+#include "CellText.h"
 #include "KeyCodes.h"
 #include "MatrixGrid.h"
 #include "MatrixGridModel.h"
@@ -78,7 +79,7 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
     grid_.SetCurrent(current.column(), current.row());
     if (editor_ && moved) {
         // A cell is entered with its whole text selected, so typing replaces it.
-        editor_->setText(QString::fromStdString(grid_.Cell(grid_.Col(), grid_.Row())));
+        editor_->setText(CellText(grid_.Cell(grid_.Col(), grid_.Row())));
         editor_->selectAll();
     }
     PlaceEditor();
@@ -87,7 +88,7 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
 void MatrixGridView::RefreshEditorText()
 {
     if (!editor_) return;
-    const QString text = QString::fromStdString(grid_.Cell(grid_.Col(), grid_.Row()));
+    const QString text = CellText(grid_.Cell(grid_.Col(), grid_.Row()));
     // Writes that come from the editor itself find it showing them already;
     // anything else written into the current cell replaces what it shows.
     if (editor_->text() == text) return;

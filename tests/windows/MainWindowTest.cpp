@@ -99,8 +99,12 @@ void MainWindowTest::cleanup()
 {
     about.reset();
     form.reset();
-    QCOMPARE(reports->Take(), QStringList{}); // no test leaves a report unread
+    // Take down the recorder before comparing: a failed comparison returns
+    // at once, and a recorder left behind would later put the real message
+    // box back in the middle of another test.
+    const QStringList unread = reports->Take();
     reports.reset();
+    QCOMPARE(unread, QStringList{}); // no test leaves a report unread
 }
 
 void MainWindowTest::startsAsDesigned()

@@ -3,6 +3,7 @@
 #include "FailureReport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QStringList>
 #include <QTest>
 
@@ -59,4 +60,12 @@ inline void Type(const QString& chars)
         const Qt::Key key = (upper >= 0x20 && upper <= 0x7e) ? Qt::Key(upper) : Qt::Key_unknown;
         Key(key, QString(ch));
     }
+}
+
+// Pastes `text` as a person does: puts it on the clipboard, then presses
+// Shift+Insert in the focus widget.
+inline void Paste(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    Key(Qt::Key_Insert, {}, Qt::ShiftModifier);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace brevanta {
+
+// A cell text of the workbench (UTF-8) as Qt shows it, exactly: a leading
+// U+FEFF is part of the text the user typed or pasted, and
+// QString::fromStdString would drop it as a byte order mark, so the grid
+// and its editor would show a text the cell does not hold.
+QString CellText(const std::string& text);
+
+} // namespace brevanta
