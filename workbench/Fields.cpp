@@ -10,7 +10,7 @@ void StepLog::Clear()
     Cleared.Emit();
 }
 
-void StepLog::Add(std::string line)
+void StepLog::Add(std::string&& line)
 {
     // Make room first: once a view has been told a line is coming, the
     // append itself must not fail.

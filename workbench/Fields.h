@@ -91,8 +91,9 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
 
     void Clear();
-    // Appends a line; selects nothing and scrolls nowhere.
-    void Add(std::string line);
+    // Appends a line; selects nothing and scrolls nowhere. The line is
+    // moved in, never copied: a product appends thousands of them.
+    void Add(std::string&& line);
 
     const std::string& FontName() const { return fontName_; }
     void SetFontName(std::string_view name)

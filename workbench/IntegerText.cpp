@@ -43,9 +43,11 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
     // positive one; count in unsigned 64 bits and stop as soon as it is past.
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
     std::uint64_t magnitude = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(ch - '0');
+    for (const char ch : text) {
+        // Anything below '0' wraps around to a large value: one test per character.
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(ch)) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        magnitude = magnitude * 10 + digit;
         if (magnitude > limit) return std::nullopt;
     }
     if (negative)
@@ -74,10 +76,21 @@ std::string NotAnIntegerMessage(std::string_view text)
     return message;
 }
 
+namespace {
+
+// Kept out of StrToInt, so that the conversion the product runs for every
+// factor does not set up for an exception it almost never throws.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotAnInteger(std::string_view text)
+{
+    throw EConvertError(NotAnIntegerMessage(text));
+}
+
+} // namespace
+
 std::int32_t StrToInt(std::string_view text)
 {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw EConvertError(NotAnIntegerMessage(text));
+    ThrowNotAnInteger(text);
 }
 
 void AppendInt(std::string& out, std::int32_t value)

@@ -1,0 +1,376 @@
+// The Qt program against bare Qt windows doing the same visible work:
+//   doit:    "Do it!" on a 9 x 9 by 9 x 9 product, until the new log and
+//            result have been painted;
+//   startup: the main and About windows built, the main window shown until
+//            its first paint, both destroyed.
+// Runs on whatever platform QT_QPA_PLATFORM names; offscreen when unset.
+#include "HandProduct.h"
+#include "Paired.h"
+#include "MatrixGridView.h"
+#include "StepLogView.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+using namespace brevanta;
+using namespace brevanta::bench;
+
+namespace {
+
+// Counts the paint events its widgets receive.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::vector<QWidget*> widgets) : widgets_(std::move(widgets)), painted_(widgets_.size())
+    {
+        for (QWidget* widget : widgets_) widget->installEventFilter(this);
+    }
+
+    void Reset() { std::fill(painted_.begin(), painted_.end(), 0); }
+    bool AllPainted() const
+    {
+        return std::all_of(painted_.begin(), painted_.end(), [](int n) { return n > 0; });
+    }
+    int Total() const { return std::accumulate(painted_.begin(), painted_.end(), 0); }
+
+    // Runs the event loop until every widget has been painted since Reset.
+    // A platform that never paints would make every figure meaningless:
+    // give up loudly rather than wait for ever.
+    void ProcessUntilPainted()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!AllPainted()) {
+            QCoreApplication::processEvents();
+            if (waited.hasExpired(10'000)) {
+                std::fprintf(stderr, "no paint within 10 s on the %s platform\n",
+                             qPrintable(QGuiApplication::platformName()));
+                std::exit(1);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (std::size_t i = 0; i < widgets_.size(); ++i)
+                if (widgets_[i] == watched) ++painted_[i];
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> widgets_;
+    std::vector<int> painted_;
+};
+
+// Shows a window and waits for its first paint.
+void ShowPainted(QWidget& window)
+{
+    PaintCounter counter({&window});
+    window.show();
+    counter.ProcessUntilPainted();
+}
+
+// ---------------------------------------------------------------- doit
+
+// The main window with both matrices at 9 x 9, every entry typed.
+struct MainWindowAt9 {
+    TForm1 form;
+    TForm2 about;
+    QPushButton* butGo = nullptr;
+    QListView* log = nullptr;
+    QTableView* result = nullptr;
+
+    MainWindowAt9()
+    {
+        form.SetAboutWindow(&about);
+        ShowPainted(form);
+        // Chosen from each box's list, as a user would.
+        for (const char* name : {"rows1", "cols1", "rows2", "cols2"})
+            form.findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(8);
+        Workbench& wb = form.State();
+        for (int row = 0; row < kSize; ++row)
+            for (int col = 0; col < kSize; ++col) {
+                wb.m1.SetCell(col, row, SampleText(1, col, row));
+                wb.m2.SetCell(col, row, SampleText(2, col, row));
+            }
+        butGo = form.findChild<QPushButton*>(QStringLiteral("butGo"));
+        log = form.findChild<QListView*>(QStringLiteral("Memo1"));
+        result = form.findChild<QTableView*>(QStringLiteral("m3"));
+        QCoreApplication::processEvents();
+    }
+};
+
+// The floor: a bare window of the same size holding a list and a 9 x 9
+// table where the main window has its log and result, showing the same
+// number of lines and cells in the same font, fed ready-made texts.
+struct BareLogWindow {
+    QWidget window;
+    QListWidget* list;
+    QTableWidget* table;
+    QStringList lines;
+    QStringList results;
+
+    BareLogWindow()
+    {
+        window.resize(TForm1::kClientWidth, TForm1::kClientHeight);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        list = new QListWidget(&window);
+        list->setGeometry(0, 272, 265, 177);
+        list->setUniformItemSizes(true);
+        table = new QTableWidget(kSize, kSize, &window);
+        table->setGeometry(376, 272, 297, 177);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setDefaultSectionSize(MatrixGridView::kColumnWidth + MatrixGridView::kLineWidth);
+        table->verticalHeader()->setDefaultSectionSize(MatrixGridView::kRowHeight + MatrixGridView::kLineWidth);
+
+        HandProduct product;
+        product.Run();
+        for (const std::string& line : product.Lines()) lines << QString::fromStdString(line);
+        for (int row = 0; row < kSize; ++row)
+            for (int col = 0; col < kSize; ++col) results << QString::fromStdString(product.Result(col, row));
+        ShowPainted(window);
+    }
+
+    void Fill()
+    {
+        list->clear();
+        list->addItems(lines);
+        for (int i = 0; i < kCells; ++i) table->setItem(i / kSize, i % kSize, new QTableWidgetItem(results[i]));
+    }
+};
+
+bool DoItFloorMatchesProgram()
+{
+    MainWindowAt9 program;
+    if (!program.butGo->isEnabled()) {
+        std::fprintf(stderr, "doit: \"Do it!\" is disabled after choosing 9 in every box\n");
+        return false;
+    }
+    PaintCounter programPaints({program.log->viewport(), program.result->viewport()});
+    program.butGo->click();
+    programPaints.ProcessUntilPainted();
+
+    BareLogWindow floor;
+    PaintCounter floorPaints({floor.list->viewport(), floor.table->viewport()});
+    floor.Fill();
+    floorPaints.ProcessUntilPainted();
+
+    const QAbstractItemModel* log = program.log->model();
+    if (log->rowCount() != kLogLines || floor.list->count() != kLogLines) {
+        std::fprintf(stderr, "doit: %d lines in the program's log, %d in the floor's\n", log->rowCount(),
+                     floor.list->count());
+        return false;
+    }
+    for (int i = 0; i < kLogLines; ++i)
+        if (log->index(i, 0).data().toString() != floor.list->item(i)->text()) {
+            std::fprintf(stderr, "doit: line %d differs\n", i + 1);
+            return false;
+        }
+    for (int i = 0; i < kCells; ++i)
+        if (program.result->model()->index(i / kSize, i % kSize).data().toString()
+            != floor.table->item(i / kSize, i % kSize)->text()) {
+            std::fprintf(stderr, "doit: result cell %d differs\n", i);
+            return false;
+        }
+    // Whatever the press leads to must have been painted inside the timed
+    // part: nothing more may come later.
+    programPaints.Reset();
+    floorPaints.Reset();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    if (programPaints.Total() != 0 || floorPaints.Total() != 0) {
+        std::fprintf(stderr, "doit: %d late paints in the program, %d in the floor\n", programPaints.Total(),
+                     floorPaints.Total());
+        return false;
+    }
+    return true;
+}
+
+void DoIt(benchmark::State& state)
+{
+    MainWindowAt9 program;
+    BareLogWindow floor;
+    PaintCounter programPaints({program.log->viewport(), program.result->viewport()});
+    PaintCounter floorPaints({floor.list->viewport(), floor.table->viewport()});
+    // Press once and fill once, so that both start from a full log.
+    program.butGo->click();
+    programPaints.ProcessUntilPainted();
+    floor.Fill();
+    floorPaints.ProcessUntilPainted();
+    RunPaired(
+        state, Clock::Real,
+        [&] {
+            programPaints.Reset();
+            program.butGo->click();
+            programPaints.ProcessUntilPainted();
+        },
+        [&] {
+            floorPaints.Reset();
+            floor.Fill();
+            floorPaints.ProcessUntilPainted();
+        });
+}
+
+// ---------------------------------------------------------------- startup
+
+int WidgetCount(const QWidget& window)
+{
+    return static_cast<int>(window.findChildren<QWidget*>().size());
+}
+
+// Controls of the kinds the main window uses, where it puts them, with its
+// start-up contents.
+void AddMainWindowKinds(QWidget& window)
+{
+    for (const QRect& place : {QRect(0, 200, 673, 9), QRect(-1, 263, 674, 9)}) { // lines across the window
+        auto* line = new QFrame(&window);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setGeometry(place);
+    }
+    for (const QRect& place : {QRect(328, 64, 25, 33), QRect(208, 208, 265, 13), QRect(208, 240, 220, 13),
+                               QRect(8, 168, 27, 13), QRect(200, 168, 40, 13), QRect(360, 168, 27, 13),
+                               QRect(552, 168, 40, 13), QRect(272, 432, 97, 13), QRect(272, 408, 97, 13)})
+        (new QLabel(QStringLiteral("Columns"), &window))->setGeometry(place);
+    const QRect grids[] = {{8, 8, 313, 153}, {360, 8, 313, 153}, {376, 272, 297, 177}};
+    for (int i = 0; i < 3; ++i) {
+        auto* grid = new QTableWidget(3, 3, &window);
+        grid->setGeometry(grids[i]);
+        // Like the matrices: no headings, two grids with their sample
+        // entries and an in-place editor, an empty result.
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        if (i == 2) continue;
+        for (int cell = 0; cell < 9; ++cell) grid->setItem(cell / 3, cell % 3, new QTableWidgetItem(QStringLiteral("2")));
+        new QLineEdit(grid->viewport());
+    }
+    auto* panel = new QFrame(&window);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(0, 200, 194, 65);
+    for (int i = 0; i < 2; ++i) new QWidget(panel); // the bracket lines
+    for (int i = 0; i < 6; ++i) (new QLabel(QStringLiteral("3"), panel))->setGeometry(8 + 30 * i, 8, 32, 13);
+    for (const int left : {48, 248, 400, 600}) {
+        auto* box = new QComboBox(&window);
+        box->setEditable(true);
+        for (int n = 1; n <= 9; ++n) box->addItem(QString::number(n));
+        box->setGeometry(left, 168, 73, 21);
+    }
+    for (const QRect& place : {QRect(592, 216, 75, 33), QRect(272, 272, 97, 25), QRect(272, 304, 97, 25),
+                               QRect(272, 368, 97, 25), QRect(272, 336, 97, 25)})
+        (new QPushButton(QStringLiteral("Do it!"), &window))->setGeometry(place);
+    (new QListWidget(&window))->setGeometry(0, 272, 265, 177);
+}
+
+// The About window's kinds: labels, a line, a button.
+void AddAboutWindowKinds(QWidget& window)
+{
+    auto* line = new QFrame(&window);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    for (int i = 0; i < 5; ++i) new QLabel(QStringLiteral("Brevanta 1.0"), &window);
+    new QPushButton(QStringLiteral("Okie dokie"), &window);
+}
+
+// Tops a window up with labels until it holds `count` widgets.
+void PadWithLabels(QWidget& window, int count)
+{
+    while (WidgetCount(window) < count) new QLabel(QStringLiteral("x"), &window);
+}
+
+struct WidgetCounts {
+    int main = 0;
+    int about = 0;
+};
+
+WidgetCounts ProgramWidgetCounts()
+{
+    TForm1 form;
+    TForm2 about;
+    return {WidgetCount(form), WidgetCount(about)};
+}
+
+void Startup(benchmark::State& state)
+{
+    const WidgetCounts counts = ProgramWidgetCounts();
+    RunPaired(
+        state, Clock::Real,
+        [] {
+            auto form = std::make_unique<TForm1>();
+            auto about = std::make_unique<TForm2>();
+            form->SetAboutWindow(about.get());
+            ShowPainted(*form);
+            about.reset();
+            form.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&counts] {
+            auto window = std::make_unique<QWidget>();
+            window->resize(TForm1::kClientWidth, TForm1::kClientHeight);
+            AddMainWindowKinds(*window);
+            PadWithLabels(*window, counts.main);
+            auto about = std::make_unique<QWidget>();
+            about->resize(TForm2::kClientWidth, TForm2::kClientHeight);
+            AddAboutWindowKinds(*about);
+            PadWithLabels(*about, counts.about);
+            ShowPainted(*window);
+            about.reset();
+            window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+}
+
+bool StartupFloorMatchesProgram()
+{
+    const WidgetCounts counts = ProgramWidgetCounts();
+    QWidget window;
+    AddMainWindowKinds(window);
+    QWidget about;
+    AddAboutWindowKinds(about);
+    if (WidgetCount(window) > counts.main || WidgetCount(about) > counts.about) {
+        std::fprintf(stderr, "startup: the floor has more widgets (%d + %d) than the program (%d + %d)\n",
+                     WidgetCount(window), WidgetCount(about), counts.main, counts.about);
+        return false;
+    }
+    std::fprintf(stderr, "startup: %d + %d widgets; the floor's kinds make %d + %d, topped up with labels\n",
+                 counts.main, counts.about, WidgetCount(window), WidgetCount(about));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QApplication application(argc, argv);
+    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram()) return 1;
+
+    for (const auto& [name, function] : {std::pair{"doit", &DoIt}, std::pair{"startup", &Startup}})
+        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
