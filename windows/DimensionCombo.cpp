@@ -34,6 +34,13 @@ DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChang
     installEventFilter(this);
 }
 
+QVariant DimensionCombo::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Typing must come as key events, which the key filter judges: an input
+    // method would hand the edit field text past the filter.
+    return query == Qt::ImEnabled ? QVariant(false) : QComboBox::inputMethodQuery(query);
+}
+
 bool DimensionCombo::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress) {

@@ -26,6 +26,8 @@ public:
 
     DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChange textChange, QWidget* parent = nullptr);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,22 @@
 
 namespace brevanta {
 
+namespace {
+
+// The in-place editor. Typing must reach it as key events, which the key
+// filter judges: an input method would hand it text past the filter, so it
+// tells the platform it takes none.
+class CellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+    }
+};
+
+} // namespace
+
 MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new MatrixGridModel(grid, this)), keyFilter_(std::move(keyFilter))
 {
@@ -37,7 +53,7 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
     setFocusPolicy(Qt::StrongFocus);
 
     if (grid_.Editable()) {
-        editor_ = new QLineEdit(viewport());
+        editor_ = new CellEditor(viewport());
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
         editor_->setAccessibleName(QStringLiteral("Cell"));

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -79,6 +80,14 @@ private:
         QCOMPARE(Focus(), Control(name));
     }
     Workbench& State() { return form->State(); }
+    // What the platform asks a focus widget before it routes typing through
+    // an input method.
+    static bool TakesInputMethod(QWidget* widget)
+    {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(widget, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    }
 
     std::unique_ptr<ReportRecorder> reports;
     std::unique_ptr<TForm1> form;
@@ -145,7 +154,9 @@ void MainWindowTest::startsAsDesigned()
         QCOMPARE(box->lineEdit()->maxLength(), 1);
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         QVERIFY(!box->completer());
+        QVERIFY(!TakesInputMethod(box)); // every character comes as a key event
     }
+    for (const char* grid : {"m1", "m2"}) QVERIFY(!TakesInputMethod(Editor(grid)));
     for (const char* name : {"r1", "c1", "r2", "c2"}) QCOMPARE(Control<QLabel>(name)->text(), QStringLiteral("3"));
     QCOMPARE(Control<QLabel>("stat1")->text(), QStringLiteral("These numbers are equal, the matrices can be multiplied"));
     QCOMPARE(Control<QLabel>("stat2")->text(), QStringLiteral("The resulting Matrix will have these dimensions"));
