@@ -5,6 +5,14 @@
 
 namespace brevanta {
 
+QFont LayoutFont(const char* family, int pixelHeight, bool bold)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
 void RegisterFontSubstitutions()
 {
     const QStringList sans{QString::fromLatin1("Liberation Sans"), QString::fromLatin1("Arial")};

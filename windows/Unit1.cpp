@@ -16,14 +16,6 @@ namespace brevanta {
 
 namespace {
 
-QFont Face(const char* family, int pixelHeight, bool bold = false)
-{
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
 template <typename W>
 W* Place(W* widget, const char* name, QRect geometry)
 {
@@ -71,7 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     // Fixed single border: system menu, minimise and close; no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(Face("MS Sans Serif", 11));
+    setFont(LayoutFont("MS Sans Serif", 11));
     setFixedSize(kClientWidth, kClientHeight);
     move(kDesignedPosition);
     setAutoFillBackground(true);
@@ -102,7 +94,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 
     Bevel1 = Place(new TBevel(this), "Bevel1", {0, 200, 673, 9});
     Label1 = MakeLabel(this, "Label1", QStringLiteral("x"), {328, 64, 25, 33}, Size::Fixed, Qt::AlignHCenter);
-    Label1->setFont(Face("MS Sans Serif", 19));
+    Label1->setFont(LayoutFont("MS Sans Serif", 19));
     Bevel2 = Place(new TBevel(this), "Bevel2", {-1, 263, 674, 9});
     stat1 = MakeLabel(this, "stat1", text(wb_.stat1), {208, 208, 265, 13}, Size::FitsText);
     SetTextColour(stat1, Qt::blue);
@@ -115,10 +107,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Label12 = MakeLabel(this, "Label12", QStringLiteral("Rows"), {360, 168, 27, 13}, Size::FitsText);
     Label13 = MakeLabel(this, "Label13", QStringLiteral("Columns"), {552, 168, 40, 13}, Size::FitsText);
     label2 = MakeLabel(this, "label2", QStringLiteral("Answer ---->"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
-    label2->setFont(Face("MS Sans Serif", 11, true));
+    label2->setFont(LayoutFont("MS Sans Serif", 11, true));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("<---- Calculations"), {272, 408, 97, 13}, Size::Fixed,
                        Qt::AlignRight);
-    Label3->setFont(Face("MS Sans Serif", 11, true));
+    Label3->setFont(LayoutFont("MS Sans Serif", 11, true));
 
     m1 = Place(new MatrixGridView(wb_.m1, mFilter(&wb_.m1), this), "m1", {8, 8, 313, 153});
     m2 = Place(new MatrixGridView(wb_.m2, mFilter(&wb_.m2), this), "m2", {360, 8, 313, 153});
@@ -127,7 +119,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     ZilLine2 = Place(new TZilLine(Panel1), "ZilLine2", {23, 24, 153, 25});
     ZilLine2->SetPenColor(Qt::red);
     ZilLine2->SetDrawLines({lpLeft, lpRight, lpBottom});
-    const QFont dimensionFont = Face("MS Sans Serif", 13, true);
+    const QFont dimensionFont = LayoutFont("MS Sans Serif", 13, true);
     const auto dimensionLabel = [&](const char* name, TextLabel& field, int left) {
         QLabel* label = MakeLabel(Panel1, name, text(field), {left, 8, 32, 13}, Size::Fixed, Qt::AlignHCenter);
         label->setFont(dimensionFont);
@@ -155,7 +147,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     m3 = Place(new MatrixGridView(wb_.m3, cFilter(&wb_.m3), this), "m3", {376, 272, 297, 177});
 
     butGo = MakeButton(this, "butGo", QStringLiteral("Do it!"), {592, 216, 75, 33});
-    butGo->setFont(Face("MS Sans Serif", 11, true));
+    butGo->setFont(LayoutFont("MS Sans Serif", 11, true));
     butGo->setEnabled(wb_.butGo.Enabled());
     connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
     connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));

@@ -12,14 +12,6 @@ namespace brevanta {
 
 namespace {
 
-QFont Face(int pixelHeight, bool bold = false)
-{
-    QFont font{QStringLiteral("MS Sans Serif")};
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -42,7 +34,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     // windows (X11 marks them transient for the whole application), and the
     // main window must be able to cover this one while the user works there.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(Face(11));
+    setFont(LayoutFont("MS Sans Serif", 11));
     setFixedSize(kClientWidth, kClientHeight);
     move(kDesignedPosition);
     // Closing this window never ends the program.
@@ -54,7 +46,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Image1->setAccessibleName(QStringLiteral("Brevanta icon"));
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Brevanta 1.0"));
-    Label1->setFont(Face(16, true));
+    Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();
 

@@ -67,15 +67,9 @@ private:
     template <typename T = QWidget>
     T* Control(const char* name) const
     {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
+        return Child<T>(*form, name);
     }
-    void ClickCell(const char* grid, int col, int row)
-    {
-        auto* view = Control<MatrixGridView>(grid);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, col)).center());
-    }
+    void ClickCell(const char* grid, int col, int row) { ::ClickCell(Control<MatrixGridView>(grid), col, row); }
     void PressDoIt() { QTest::mouseClick(Control("butGo"), Qt::LeftButton); }
     // Both matrices hold their start-up texts, but for the cell of matrix 1
     // at `skip`, counted row by row.

@@ -58,9 +58,7 @@ private:
     template <typename T = QWidget>
     T* Control(const char* name) const
     {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
+        return Child<T>(*form, name);
     }
     QLineEdit* Editor(const char* grid) const { return Control<MatrixGridView>(grid)->Editor(); }
     QString Shown(const char* grid, int col, int row) const
@@ -68,12 +66,7 @@ private:
         auto* view = Control<MatrixGridView>(grid);
         return view->model()->index(row, col).data().toString();
     }
-    void ClickCell(const char* grid, int col, int row)
-    {
-        auto* view = Control<MatrixGridView>(grid);
-        const QRect cell = view->visualRect(view->model()->index(row, col));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    }
+    void ClickCell(const char* grid, int col, int row) { ::ClickCell(Control<MatrixGridView>(grid), col, row); }
     void FocusBox(const char* name)
     {
         Control(name)->setFocus(Qt::TabFocusReason);

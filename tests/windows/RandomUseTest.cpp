@@ -142,9 +142,7 @@ private:
     template <typename T = QWidget>
     T* Control(const char* name) const
     {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
+        return Child<T>(*form, name);
     }
 
     // Random choices.

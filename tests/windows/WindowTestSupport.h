@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FailureReport.h"
+#include "MatrixGridView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,4 +69,20 @@ inline void Paste(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     Key(Qt::Key_Insert, {}, Qt::ShiftModifier);
+}
+
+// The control of `window` with this objectName; a missing one ends the test
+// run at once, naming it.
+template <typename T = QWidget>
+T* Child(const QWidget& window, const char* name)
+{
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+// A mouse click in the middle of a grid's cell.
+inline void ClickCell(brevanta::MatrixGridView* view, int col, int row)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, col)).center());
 }
