@@ -72,18 +72,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     const auto textChange = [](DimensionBox& box) {
         return [&box](const QString& text) { RunHandler([&] { box.SetText(text.toStdString()); }); };
     };
-    const auto cFilter = [this](Control* sender) {
-        return [this, sender](std::uint8_t key) {
-            RunHandler([&] { wb_.cKeyPress(sender, key); });
+    // A key filter of the workbench, bound to the control it serves.
+    using KeyPress = void (Workbench::*)(Control*, std::uint8_t&);
+    const auto keyFilter = [this](KeyPress handler, Control* sender) {
+        return [this, handler, sender](std::uint8_t key) {
+            RunHandler([&] { (wb_.*handler)(sender, key); });
             return key;
         };
     };
-    const auto mFilter = [this](Control* sender) {
-        return [this, sender](std::uint8_t key) {
-            RunHandler([&] { wb_.mKeyPress(sender, key); });
-            return key;
-        };
-    };
+    const auto cFilter = [&](Control* sender) { return keyFilter(&Workbench::cKeyPress, sender); };
+    const auto mFilter = [&](Control* sender) { return keyFilter(&Workbench::mKeyPress, sender); };
     const auto follow = [this](TextLabel& field, QLabel* label, Size size) {
         connections_.push_back(field.Changed.ConnectScoped([&field, label, size] {
             label->setText(QString::fromStdString(field.Caption()));
