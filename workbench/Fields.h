@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Listeners.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,19 +82,41 @@ private:
     bool wholeTextSelected_ = false;
 };
 
-// The step log: an ordered list of lines, a new line always last, and the
-// name of the font it is shown in.
+// Where in a product a line of the step log stands: the result cell it
+// works on (row and column, from 0, as the log numbers them) and the term
+// it is about, or kNoTerm for the lines that open and close the cell.
+struct LogStep {
+    static constexpr int kNoTerm = -1;
+    int row = 0;
+    int col = 0;
+    int term = kNoTerm;
+    friend bool operator==(const LogStep&, const LogStep&) = default;
+};
+
+// The step log: an ordered list of lines, a new line always last, each with
+// the step of the product it belongs to; the line the user has selected;
+// and the name of the font it is shown in.
 class StepLog : public Control {
 public:
+    static constexpr int kNoItem = -1;
+
     explicit StepLog(std::string fontName) : fontName_(std::move(fontName)) {}
 
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
+    // The step line `index` (0 to Count()-1) belongs to.
+    const LogStep& Step(int index) const { return steps_[static_cast<std::size_t>(index)]; }
 
+    // Removes every line and with them the selection.
     void Clear();
-    // Appends a line; selects nothing and scrolls nowhere. The line is
-    // moved in, never copied: a product appends thousands of them.
-    void Add(std::string&& line);
+    // Appends a line and its step; selects nothing and scrolls nowhere. The
+    // line is moved in, never copied: a product appends thousands of them.
+    void Add(std::string&& line, const LogStep& step);
+
+    // The selected line, kNoItem when none is. Selecting a line changes
+    // nothing but the selection; an index outside the lines selects none.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
 
     const std::string& FontName() const { return fontName_; }
     void SetFontName(std::string_view name)
@@ -108,10 +131,13 @@ public:
     Listeners<> Cleared;
     Listeners<int> LineAboutToBeAdded; // index the new line will have
     Listeners<int> LineAdded;
+    Listeners<> ItemIndexChanged;
     Listeners<> FontChanged;
 
 private:
     std::vector<std::string> items_;
+    std::vector<LogStep> steps_; // steps_[i] belongs to items_[i]
+    int itemIndex_ = kNoItem;
     std::string fontName_;
 };
 

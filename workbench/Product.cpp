@@ -80,7 +80,7 @@ std::string TotalLine(std::int32_t p, std::int32_t t)
 void Workbench::AddLogLine(std::string S)
 {
     try {
-        Memo1.Add(std::move(S));
+        Memo1.Add(std::move(S), logStep_);
     } catch (const std::bad_alloc&) {
         throw EOutOfResources("Unable to insert a line");
     }
@@ -95,6 +95,7 @@ void Workbench::butGoClick(Control*)
     for (int r = 0; r < R; ++r) {
         const int C = m2.ColCount();
         for (int c = 0; c < C; ++c) {
+            logStep_ = {r, c, LogStep::kNoTerm};
             AddLogLine(CellStartLine(r, c));
             std::int32_t t = 0;
             const int K = m1.ColCount();
@@ -107,9 +108,11 @@ void Workbench::butGoClick(Control*)
                 std::int32_t sum;
                 if (__builtin_add_overflow(t, p, &sum)) TotalOverflow(t, p);
                 t = sum;
+                logStep_.term = k;
                 AddLogLine(TermLine(a, b, p));
                 AddLogLine(TotalLine(p, t));
             }
+            logStep_.term = LogStep::kNoTerm;
             AddLogLine(std::string(texts::kFinishedCell));
             AddLogLine(std::string(texts::kSeparator));
             m3.SetCell(c, r, IntToStr(t));

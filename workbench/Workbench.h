@@ -82,12 +82,17 @@ public:
 
 private:
     void FillSampleMatrices();
+    // Appends S to the step log, filed under logStep_.
     void AddLogLine(std::string S);
     void CheckDimensions();
     // What every box handler does, for its box, grid count and label.
     void DimensionChange(const DimensionBox& box, MatrixGrid& grid,
                          void (MatrixGrid::*setCount)(int), TextLabel& label);
     static void CopyResultInto(MatrixGrid& source, MatrixGrid& target);
+
+    // The result cell and term the product is at: every line AddLogLine
+    // writes belongs to it, so the log can tell which cells a line is about.
+    LogStep logStep_;
 };
 
 } // namespace brevanta
