@@ -14,20 +14,11 @@ void StepLog::Clear()
     if (wasSelected) ItemIndexChanged.Emit();
 }
 
-void StepLog::Add(std::string&& line, const LogStep& step)
+void StepLog::Grow()
 {
-    // Make room first: once a view has been told a line is coming, the
-    // append itself must not fail.
-    if (items_.size() == items_.capacity() || steps_.size() == steps_.capacity()) {
-        const std::size_t room = items_.empty() ? 64 : 2 * items_.size();
-        items_.reserve(room);
-        steps_.reserve(room);
-    }
-    const int index = static_cast<int>(items_.size());
-    LineAboutToBeAdded.Emit(index);
-    items_.push_back(std::move(line));
-    steps_.push_back(step);
-    LineAdded.Emit(index);
+    const std::size_t room = items_.empty() ? 64 : 2 * items_.size();
+    items_.reserve(room);
+    steps_.reserve(room);
 }
 
 void StepLog::SetItemIndex(int index)

@@ -111,7 +111,17 @@ public:
     void Clear();
     // Appends a line and its step; selects nothing and scrolls nowhere. The
     // line is moved in, never copied: a product appends thousands of them.
-    void Add(std::string&& line, const LogStep& step);
+    void Add(std::string&& line, const LogStep& step)
+    {
+        // Make room first: once a view has been told a line is coming, the
+        // append itself must not fail.
+        if (items_.size() == items_.capacity() || steps_.size() == steps_.capacity()) Grow();
+        const int index = Count();
+        LineAboutToBeAdded.Emit(index);
+        items_.push_back(std::move(line));
+        steps_.push_back(step);
+        LineAdded.Emit(index);
+    }
 
     // The selected line, kNoItem when none is. Selecting a line changes
     // nothing but the selection; an index outside the lines selects none.
@@ -135,6 +145,9 @@ public:
     Listeners<> FontChanged;
 
 private:
+    // Room for more lines and their steps alike.
+    void Grow();
+
     std::vector<std::string> items_;
     std::vector<LogStep> steps_; // steps_[i] belongs to items_[i]
     int itemIndex_ = kNoItem;

@@ -24,13 +24,10 @@ MatrixGrid::MatrixGrid(int colCount, int rowCount, bool editable)
 {
 }
 
-const std::string& MatrixGrid::Cell(int col, int row) const
+const std::string& MatrixGrid::CellNotStored(int col, int row) const
 {
     CheckIndex(col, row);
-    const auto r = static_cast<std::size_t>(row);
-    const auto c = static_cast<std::size_t>(col);
-    if (r >= texts_.size() || c >= texts_[r].size()) return kEmpty;
-    return texts_[r][c];
+    return kEmpty;
 }
 
 void MatrixGrid::SetCell(int col, int row, std::string_view text)

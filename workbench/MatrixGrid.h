@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Listeners.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,15 @@ public:
     MatrixGrid(int colCount, int rowCount, bool editable);
 
     // The cell's text, "" for a cell never written. Any index from 0 on.
-    const std::string& Cell(int col, int row) const;
+    // A product reads a cell for every factor, so the stored case is inline.
+    const std::string& Cell(int col, int row) const
+    {
+        // A negative index turns into a huge one here and takes the slow way.
+        const auto r = static_cast<std::size_t>(row);
+        const auto c = static_cast<std::size_t>(col);
+        if (r < texts_.size() && c < texts_[r].size()) return texts_[r][c];
+        return CellNotStored(col, row);
+    }
     // Stores the text; any index from 0 on, inside or outside the extent.
     void SetCell(int col, int row, std::string_view text);
 
@@ -63,6 +72,8 @@ public:
 private:
     friend class MatrixRowView;
 
+    // Cell() of a cell with no stored text: "", or the error of a negative index.
+    const std::string& CellNotStored(int col, int row) const;
     // Empties every stored cell of the row, at every column.
     void ClearRow(int row);
     void CellWritten(int col, int row);
