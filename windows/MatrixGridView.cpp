@@ -1,5 +1,6 @@
 #include "MatrixGridView.h"
 
+#include "CellMarkDelegate.h"
 #include "CellText.h"
 #include "KeyCodes.h"
 #include "MatrixGrid.h"
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace brevanta {
 
@@ -18,19 +20,45 @@ namespace {
 // tells the platform it takes none.
 class CellEditor : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    CellEditor(const MatrixGrid& grid, const CellMarkDelegate& marks, QWidget* parent)
+        : QLineEdit(parent), grid_(grid), marks_(marks)
+    {
+    }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
     {
         return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
     }
+
+protected:
+    // The editor covers the current cell: a mark there shows as its frame
+    // around the text being edited.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!marks_.Covers(grid_.Col(), grid_.Row())) return;
+        QPainter painter(this);
+        PaintMarkFrame(painter, rect());
+    }
+    // Moved to another cell, whose mark may differ.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QLineEdit::moveEvent(event);
+        update();
+    }
+
+private:
+    const MatrixGrid& grid_;
+    const CellMarkDelegate& marks_;
 };
 
 } // namespace
 
 MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new MatrixGridModel(grid, this)), keyFilter_(std::move(keyFilter))
+    : QTableView(parent), grid_(grid), model_(new MatrixGridModel(grid, this)), marks_(new CellMarkDelegate(this)),
+      keyFilter_(std::move(keyFilter))
 {
     setModel(model_);
+    setItemDelegate(marks_);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(1);
@@ -53,7 +81,7 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
     setFocusPolicy(Qt::StrongFocus);
 
     if (grid_.Editable()) {
-        editor_ = new CellEditor(viewport());
+        editor_ = new CellEditor(grid_, *marks_, viewport());
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
         editor_->setAccessibleName(QStringLiteral("Cell"));
@@ -75,6 +103,13 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
 
     FollowGridCurrentCell();
     RefreshEditorText();
+}
+
+void MatrixGridView::SetMark(const std::optional<CellMark>& mark)
+{
+    marks_->SetMark(mark);
+    viewport()->update();
+    if (editor_) editor_->update();
 }
 
 void MatrixGridView::FollowGridCurrentCell()

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "Listeners.h"
+#include "StepMarks.h"
 
 #include <QTableView>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
 
 namespace brevanta {
 
+class CellMarkDelegate;
 class MatrixGrid;
 class MatrixGridModel;
 
@@ -36,6 +39,9 @@ public:
     // The in-place editor, or null for a grid that cannot be edited.
     QLineEdit* Editor() const { return editor_; }
 
+    // Draws the cells that the selected log line is about; none for nothing.
+    void SetMark(const std::optional<CellMark>& mark);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +60,7 @@ private:
 
     MatrixGrid& grid_;
     MatrixGridModel* model_;
+    CellMarkDelegate* marks_;
     KeyFilter keyFilter_;
     QLineEdit* editor_ = nullptr;
     std::vector<ScopedConnection> connections_;

@@ -1,6 +1,7 @@
 #include "StepLogView.h"
 
 #include "Fields.h"
+#include "StepMarks.h"
 
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -22,8 +23,10 @@ int StepLogModel::rowCount(const QModelIndex& parent) const
 
 QVariant StepLogModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= log_.Count() || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(log_.Items()[static_cast<std::size_t>(index.row())]);
+    if (!index.isValid() || index.row() >= log_.Count()) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(log_.Items()[static_cast<std::size_t>(index.row())]);
+    if (role == Qt::AccessibleDescriptionRole) return QString::fromStdString(DescribeStep(log_.Step(index.row())));
+    return {};
 }
 
 namespace {
@@ -52,7 +55,17 @@ StepLogView::StepLogView(StepLog& log, std::function<void()> doubleClick, QWidge
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setTextElideMode(Qt::ElideNone);
     connections_.push_back(log_.FontChanged.ConnectScoped([this] { FollowFontName(); }));
+    // The emptied log has reset the model, which leaves the scroll position
+    // where it was; the new product's account is read from its first line.
+    connections_.push_back(log_.Cleared.ConnectScoped([this] { scrollToTop(); }));
     FollowFontName();
+}
+
+void StepLogView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    const QModelIndexList lines = selectionModel()->selectedRows();
+    log_.SetItemIndex(lines.isEmpty() ? StepLog::kNoItem : lines.front().row());
 }
 
 void StepLogView::FollowFontName()

@@ -12,7 +12,8 @@ namespace brevanta {
 
 class StepLog;
 
-// Presents the workbench's step log to a list view without copying it.
+// Presents the workbench's step log to a list view without copying it. Each
+// line's accessible description names the cells it is about.
 class StepLogModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -28,7 +29,8 @@ private:
 
 // The step log on screen: a plain list with single selection, 13-pixel
 // lines, that stays where the user left it while lines arrive and shows the
-// log's font by name.
+// log's font by name. The line the user selects becomes the log's selected
+// line; a log emptied for a new product shows from its top again.
 class StepLogView : public QListView {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void FollowFontName();

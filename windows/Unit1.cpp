@@ -6,6 +6,7 @@
 #include "Frames.h"
 #include "MatrixGridView.h"
 #include "StepLogView.h"
+#include "StepMarks.h"
 #include "ZilLine.h"
 
 #include <QLabel>
@@ -156,6 +157,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Button3 = MakeButton(this, "Button3", QStringLiteral("Exit"), {272, 368, 97, 25});
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Memo1 = Place(new StepLogView(wb_.Memo1, [this] { Memo1DblClick(); }, this), "Memo1", {0, 272, 265, 177});
+    // The selected log line marks the cells it is about in the three grids.
+    connections_.push_back(wb_.Memo1.ItemIndexChanged.ConnectScoped([this] {
+        const StepMarks marks = SelectedMarks(wb_.Memo1);
+        m1->SetMark(marks.m1);
+        m2->SetMark(marks.m2);
+        m3->SetMark(marks.m3);
+    }));
     Button4 = MakeButton(this, "Button4", QStringLiteral("About"), {272, 336, 97, 25});
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 

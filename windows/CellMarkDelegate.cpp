@@ -1,0 +1,33 @@
+#include "CellMarkDelegate.h"
+
+#include <QPainter>
+
+namespace brevanta {
+
+void CellMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The selected (current) cell keeps its colours: they say where the
+    // user is, and the frame alone says that it is marked as well.
+    if (!Covers(index.column(), index.row()) || (option->state & QStyle::State_Selected)) return;
+    option->backgroundBrush = kTint;
+    option->palette.setColor(QPalette::Text, kText);
+}
+
+void CellMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (Covers(index.column(), index.row())) PaintMarkFrame(*painter, option.rect);
+}
+
+void PaintMarkFrame(QPainter& painter, const QRect& cell)
+{
+    constexpr int w = CellMarkDelegate::kFrameWidth;
+    const QColor colour = CellMarkDelegate::kFrame;
+    painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), w), colour);
+    painter.fillRect(QRect(cell.left(), cell.bottom() - w + 1, cell.width(), w), colour);
+    painter.fillRect(QRect(cell.left(), cell.top() + w, w, cell.height() - 2 * w), colour);
+    painter.fillRect(QRect(cell.right() - w + 1, cell.top() + w, w, cell.height() - 2 * w), colour);
+}
+
+} // namespace brevanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "StepMarks.h"
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+#include <optional>
+
+class QPainter;
+class QRect;
+
+namespace brevanta {
+
+// Draws a grid's cells, and over them the cells that the selected line of
+// the step log is about. A marked cell gets two cues, so that it reads
+// without colour vision too and apart from the current cell's selection
+// colour: a light amber tint behind dark text, and a dark frame inside the
+// cell. The current cell keeps its selection colour and shows the frame.
+class CellMarkDelegate : public QStyledItemDelegate {
+public:
+    static constexpr QColor kTint{0xff, 0xe2, 0x9a};
+    static constexpr QColor kText{0x00, 0x00, 0x00};
+    static constexpr QColor kFrame{0x8f, 0x34, 0x00};
+    static constexpr int kFrameWidth = 2;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetMark(const std::optional<CellMark>& mark) { mark_ = mark; }
+    bool Covers(int col, int row) const { return mark_ && mark_->Covers(col, row); }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    std::optional<CellMark> mark_;
+};
+
+// The frame of a marked cell, drawn inside `cell`.
+void PaintMarkFrame(QPainter& painter, const QRect& cell);
+
+} // namespace brevanta
