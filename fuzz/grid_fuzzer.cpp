@@ -451,6 +451,9 @@ struct ShadowWorkbench {
     std::string stat2 = kResult;
     bool goEnabled = true;
     std::vector<std::string> log;
+    // For each line of the log: the row and column of the result cell it
+    // works on and its term, -1 on the lines that open and close the cell.
+    std::vector<std::array<int, 3>> steps;
     std::string font = kSansFont;
     // Counts set straight on a workbench grid, behind its box's back: m1
     // rows, m1 columns, m2 rows, m2 columns, m3 rows, m3 columns. Until a
@@ -502,11 +505,16 @@ struct ShadowWorkbench {
     Outcome Product()
     {
         log.clear();
+        steps.clear();
+        const auto line = [this](std::string text, int r, int c, int k) {
+            log.push_back(std::move(text));
+            steps.push_back({r, c, k});
+        };
         const int R = m1.rowCount;
         for (int r = 0; r < R; ++r) {
             const int C = m2.colCount;
             for (int c = 0; c < C; ++c) {
-                log.push_back("Now at row " + ReferenceDecimal(r) + ", col " + ReferenceDecimal(c));
+                line("Now at row " + ReferenceDecimal(r) + ", col " + ReferenceDecimal(c), r, c, -1);
                 std::int64_t t = 0;
                 const int K = m1.colCount;
                 for (int k = 0; k < K; ++k) {
@@ -524,11 +532,11 @@ struct ShadowWorkbench {
                         return {Failure::Overflow,
                                 "Integer overflow in the total " + ReferenceDecimal(t) + " + " + ReferenceDecimal(p)};
                     t += p;
-                    log.push_back(ReferenceDecimal(*a) + " x " + ReferenceDecimal(*b) + " = " + ReferenceDecimal(p));
-                    log.push_back(ReferenceDecimal(p) + " added to total, which is now " + ReferenceDecimal(t));
+                    line(ReferenceDecimal(*a) + " x " + ReferenceDecimal(*b) + " = " + ReferenceDecimal(p), r, c, k);
+                    line(ReferenceDecimal(p) + " added to total, which is now " + ReferenceDecimal(t), r, c, k);
                 }
-                log.push_back("Finished cell!");
-                log.push_back("****************");
+                line("Finished cell!", r, c, -1);
+                line("****************", r, c, -1);
                 m3.Put(c, r, ReferenceDecimal(t));
             }
         }
@@ -687,6 +695,14 @@ public:
                  std::to_string(shadow_.log.size()) + "; first difference at line " + std::to_string(i + 1) + ": " +
                  (i < got.size() ? Escaped(got[i]) : "(none)") + " vs " +
                  (i < shadow_.log.size() ? Escaped(shadow_.log[i]) : "(none)"));
+        }
+        for (std::size_t i = 0; i < shadow_.steps.size(); ++i) {
+            const brevanta::LogStep& got = wb_.Memo1.Step(static_cast<int>(i));
+            const auto [r, c, k] = shadow_.steps[i];
+            CHECK(got.row == r && got.col == c && got.term == k,
+                  "line " + std::to_string(i + 1) + " of the step log belongs to (" + std::to_string(got.row) + ", " +
+                      std::to_string(got.col) + ", " + std::to_string(got.term) + "), expected (" +
+                      std::to_string(r) + ", " + std::to_string(c) + ", " + std::to_string(k) + ")");
         }
     }
 
