@@ -5,6 +5,7 @@
 #include "MatrixGrid.h"
 #include "MatrixGridModel.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -56,7 +57,6 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         editor_ = new CellEditor(viewport());
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
-        editor_->setAccessibleName(QStringLiteral("Cell"));
         editor_->installEventFilter(this);
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
@@ -75,6 +75,12 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
 
     FollowGridCurrentCell();
     RefreshEditorText();
+}
+
+void MatrixGridView::SetMatrixName(const QString& name)
+{
+    setAccessibleName(name);
+    NameEditor();
 }
 
 void MatrixGridView::FollowGridCurrentCell()
@@ -99,6 +105,14 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
         editor_->selectAll();
     }
     PlaceEditor();
+    NameEditor();
+    // Qt has just told assistive technology that the focus went to the cell
+    // (the grid counts as focused through its editor), but the keys still go
+    // to the editor: say so again, now that it names its new cell.
+    if (editor_ && editor_->hasFocus()) {
+        QAccessibleEvent focus(editor_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void MatrixGridView::RefreshEditorText()
@@ -122,6 +136,21 @@ void MatrixGridView::PlaceEditor()
     }
     editor_->setGeometry(cell);
     editor_->show();
+}
+
+// The editor is a child of the viewport, which Qt's accessible table does not
+// list, so a listener cannot learn its cell from the table: its name says the
+// grid and the cell. Rows and columns count from 1, as the table's own row
+// and column headers do for a screen reader, and as cells are numbered in
+// algebra class.
+void MatrixGridView::NameEditor()
+{
+    if (!editor_) return;
+    const QString grid = accessibleName().isEmpty() ? QStringLiteral("Cell") : accessibleName();
+    const QString name = QStringLiteral("%1, row %2, column %3").arg(grid).arg(grid_.Row() + 1).arg(grid_.Col() + 1);
+    // Setting the name raises the name change that a screen reader reads out
+    // for the control with the focus, even when it is the same name again.
+    if (editor_->accessibleName() != name) editor_->setAccessibleName(name);
 }
 
 void MatrixGridView::updateGeometries()
