@@ -109,7 +109,7 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
     // Qt has just told assistive technology that the focus went to the cell
     // (the grid counts as focused through its editor), but the keys still go
     // to the editor: say so again, now that it names its new cell.
-    if (editor_ && editor_->hasFocus()) {
+    if (editor_ && editor_->hasFocus() && QAccessible::isActive()) {
         QAccessibleEvent focus(editor_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
