@@ -4,7 +4,9 @@
 #include "Exceptions.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <deque>
@@ -114,6 +116,18 @@ QString Shortened(const QString& text)
     return shown;
 }
 
+// The message box reads its message out as it shows it; its picture and its
+// details area have no text of their own, so they get names, and a
+// shortened message says where the whole of it is.
+void DescribeForAssistiveTechnology(QMessageBox& box, bool whole)
+{
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Error"));
+    if (whole) return;
+    box.setAccessibleDescription(QStringLiteral("The message is shortened; Show Details gives the whole of it"));
+    for (QTextEdit* details : box.findChildren<QTextEdit*>()) details->setAccessibleName(QStringLiteral("Whole message"));
+}
+
 void Report(const QString& message)
 {
     Pending().push_back(message);
@@ -159,6 +173,7 @@ void ShowErrorBox(const QString& caption, const QString& text)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (!whole) box.setDetailedText(text); // always plain text
+    DescribeForAssistiveTechnology(box, whole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -54,6 +54,16 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
     return CellText(grid_.Cell(index.column(), index.row()));
 }
 
+QVariant MatrixGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // The headers are never shown, yet Qt's accessible table lists them, and
+    // a screen reader says a cell's row and column by them: "Column 2" says
+    // more than a bare "2".
+    if (role == Qt::AccessibleTextRole)
+        return (orientation == Qt::Horizontal ? QStringLiteral("Column %1") : QStringLiteral("Row %1")).arg(section + 1);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 Qt::ItemFlags MatrixGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;

@@ -6,6 +6,7 @@
 #include "MatrixGrid.h"
 #include "MatrixGridModel.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,7 +85,6 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         editor_ = new CellEditor(grid_, *marks_, viewport());
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
-        editor_->setAccessibleName(QStringLiteral("Cell"));
         editor_->installEventFilter(this);
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
@@ -112,6 +112,12 @@ void MatrixGridView::SetMark(const std::optional<CellMark>& mark)
     if (editor_) editor_->update();
 }
 
+void MatrixGridView::SetMatrixName(const QString& name)
+{
+    setAccessibleName(name);
+    NameEditor();
+}
+
 void MatrixGridView::FollowGridCurrentCell()
 {
     const QModelIndex cell = model_->index(grid_.Row(), grid_.Col());
@@ -134,6 +140,14 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
         editor_->selectAll();
     }
     PlaceEditor();
+    NameEditor();
+    // Qt has just told assistive technology that the focus went to the cell
+    // (the grid counts as focused through its editor), but the keys still go
+    // to the editor: say so again, now that it names its new cell.
+    if (editor_ && editor_->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(editor_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void MatrixGridView::RefreshEditorText()
@@ -157,6 +171,21 @@ void MatrixGridView::PlaceEditor()
     }
     editor_->setGeometry(cell);
     editor_->show();
+}
+
+// The editor is a child of the viewport, which Qt's accessible table does not
+// list, so a listener cannot learn its cell from the table: its name says the
+// grid and the cell. Rows and columns count from 1, as the table's own row
+// and column headers do for a screen reader, and as cells are numbered in
+// algebra class.
+void MatrixGridView::NameEditor()
+{
+    if (!editor_) return;
+    const QString grid = accessibleName().isEmpty() ? QStringLiteral("Cell") : accessibleName();
+    const QString name = QStringLiteral("%1, row %2, column %3").arg(grid).arg(grid_.Row() + 1).arg(grid_.Col() + 1);
+    // Setting the name raises the name change that a screen reader reads out
+    // for the control with the focus, even when it is the same name again.
+    if (editor_->accessibleName() != name) editor_->setAccessibleName(name);
 }
 
 void MatrixGridView::updateGeometries()

@@ -36,6 +36,9 @@ public:
     MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* parent = nullptr);
 
     MatrixGrid& Grid() const { return grid_; }
+    // The name people know this grid by ("Matrix 1"): the grid's accessible
+    // name, and the start of its editor's, which goes on with the cell.
+    void SetMatrixName(const QString& name);
     // The in-place editor, or null for a grid that cannot be edited.
     QLineEdit* Editor() const { return editor_; }
 
@@ -56,6 +59,7 @@ private:
     bool MovesCell(const QKeyEvent& event) const;
     void FollowGridCurrentCell();
     void PlaceEditor();
+    void NameEditor();
     void RefreshEditorText();
 
     MatrixGrid& grid_;

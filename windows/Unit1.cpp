@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleRoles.h"
 #include "DimensionCombo.h"
 #include "FailureReport.h"
 #include "Fonts.h"
@@ -59,6 +60,7 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brevanta by Tolvey"));
     // Fixed single border: system menu, minimise and close; no maximise.
@@ -167,20 +169,68 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Button4 = MakeButton(this, "Button4", QStringLiteral("About"), {272, 336, 97, 25});
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
-    // Names a screen reader announces.
-    const std::pair<QWidget*, const char*> accessible[] = {
-        {m1, "Matrix 1"}, {m2, "Matrix 2"}, {m3, "Result"},
-        {rows1, "Rows of matrix 1"}, {cols1, "Columns of matrix 1"},
-        {rows2, "Rows of matrix 2"}, {cols2, "Columns of matrix 2"},
-        {Panel1, "Dimensions"}, {r1, "Rows of matrix 1"}, {c1, "Columns of matrix 1"},
-        {r2, "Rows of matrix 2"}, {c2, "Columns of matrix 2"},
-        {ZilLine1, "Inner dimensions"}, {ZilLine2, "Outer dimensions"},
-        {stat1, "Inner dimensions"}, {stat2, "Result dimensions"},
-        {butGo, "Do it!"}, {Button1, "Copy to Matrix 1"}, {Button2, "Copy to Matrix 2"},
-        {Button3, "Exit"}, {Button4, "About"}, {Memo1, "Calculations"}};
-    for (const auto& [widget, name] : accessible) widget->setAccessibleName(QString::fromLatin1(name));
-    for (MatrixGridView* grid : {m1, m2})
-        if (QWidget* editor = grid->Editor()) editor->setAccessibleName(grid->accessibleName() + QStringLiteral(" cell"));
+    // What assistive technology says of each control beyond what it shows.
+    // A label's name is its caption: a screen reader reads the number or the
+    // verdict on screen and hears it change. What a control is about goes
+    // into its description; only controls that show no text of their own
+    // (grids, boxes, the log, the panel and its brackets) get a name.
+    struct Accessible {
+        QWidget* widget;
+        const char* name; // null: the control's own text
+        const char* description;
+    };
+    const Accessible accessible[] = {
+        {Label1, nullptr, "Matrix 1 times matrix 2"},
+        {m1, "Matrix 1", "First factor of the product"},
+        {m2, "Matrix 2", "Second factor of the product"},
+        {m3, "Result", "Matrix 1 times matrix 2, filled by Do it!"},
+        {Label10, nullptr, "Rows of matrix 1"},
+        {Label11, nullptr, "Columns of matrix 1"},
+        {Label12, nullptr, "Rows of matrix 2"},
+        {Label13, nullptr, "Columns of matrix 2"},
+        // On Linux Qt names a combo box by its text; the context is in the
+        // description and in the label it is the buddy of.
+        {rows1, "Rows of matrix 1", "Rows of matrix 1"},
+        {cols1, "Columns of matrix 1", "Columns of matrix 1"},
+        {rows2, "Rows of matrix 2", "Rows of matrix 2"},
+        {cols2, "Columns of matrix 2", "Columns of matrix 2"},
+        {Panel1, "Dimensions",
+         "Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions"},
+        {r1, nullptr, "Rows of matrix 1"},
+        {Label6, nullptr, "Matrix 1: rows by columns"},
+        {c1, nullptr, "Columns of matrix 1"},
+        {r2, nullptr, "Rows of matrix 2"},
+        {Label7, nullptr, "Matrix 2: rows by columns"},
+        {c2, nullptr, "Columns of matrix 2"},
+        {ZilLine1, "Inner dimensions",
+         "Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal"},
+        {ZilLine2, "Outer dimensions",
+         "Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result"},
+        {stat1, nullptr, "Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2"},
+        {stat2, nullptr, "Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2"},
+        {butGo, nullptr, "Multiplies matrix 1 by matrix 2 into the result, logging every step"},
+        {Button1, nullptr, "Copies the result into matrix 1"},
+        {Button2, nullptr, "Copies the result into matrix 2"},
+        {Button3, nullptr, "Ends the program"},
+        {Button4, nullptr, "Shows the program's name, version and author"},
+        {label2, nullptr, "The result is to the right"},
+        {Label3, nullptr, "The steps of the product are listed to the left"},
+        {Memo1, "Calculations", "Every step of the last product, one line each"},
+    };
+    for (const auto& [widget, name, description] : accessible) {
+        if (name) {
+            if (auto* grid = qobject_cast<MatrixGridView*>(widget)) grid->SetMatrixName(QString::fromLatin1(name));
+            else widget->setAccessibleName(QString::fromLatin1(name));
+        }
+        widget->setAccessibleDescription(QString::fromLatin1(description));
+    }
+    for (DimensionCombo* box : {rows1, cols1, rows2, cols2}) box->lineEdit()->setAccessibleName(box->accessibleName());
+    // No mnemonic in these captions: the buddies only tell assistive
+    // technology which label names which box.
+    Label10->setBuddy(rows1);
+    Label11->setBuddy(cols1);
+    Label12->setBuddy(rows2);
+    Label13->setBuddy(cols2);
 
     QWidget* const tabOrder[] = {m1, m2, rows1, cols1, rows2, cols2, m3, butGo,
                                  Button1, Button2, Button3, Memo1, Button4};

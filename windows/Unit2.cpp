@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "AccessibleRoles.h"
 #include "Fonts.h"
 #include "Frames.h"
 
@@ -26,6 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About this program"));
     // A fixed frame with a title bar and nothing in it: no system menu, no
@@ -43,6 +45,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Image1 = MakeLabel(this, "Image1", {});
     Image1->setPixmap(QPixmap(QStringLiteral(":/icons/brevanta-32.xpm")));
     Image1->setGeometry(8, 8, 32, 32);
+    // A picture has no caption of its own to read.
     Image1->setAccessibleName(QStringLiteral("Brevanta icon"));
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Brevanta 1.0"));
@@ -78,6 +81,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Label4 = MakeLabel(this, "Label4", QStringLiteral("January 19th, 2000"));
     Label4->move(56, 128);
     Label4->adjustSize();
+
+    // A label's name is its caption; what each one tells goes into its
+    // description.
+    Label1->setAccessibleDescription(QStringLiteral("Program name and version"));
+    Label2->setAccessibleDescription(QStringLiteral("What the program is for"));
+    Label3->setAccessibleDescription(QStringLiteral("Author"));
+    Label4->setAccessibleDescription(QStringLiteral("Date of this version"));
+    Button1->setAccessibleDescription(QStringLiteral("Closes this window"));
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (!old) return;

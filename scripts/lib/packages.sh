@@ -4,7 +4,11 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
                binutils-mingw-w64-i686 desktop-file-utils appstream
-               qt6-base-private-dev)
+               qt6-base-private-dev
+               xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool)
+# qt6-base-private-dev: the accessibility tests switch on Qt's platform
+# accessibility to hear its events. xvfb to xdotool: the screen reader test
+# reads the real program over the accessibility bus on a virtual display.
 RUN_PACKAGES=(xvfb xauth x11-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
