@@ -1,9 +1,11 @@
 # Debian packages the project needs, and a helper that installs the missing
 # ones. Sourced by the scripts in scripts/.
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# netpbm makes the theme icons' PNGs from the XPM drawings.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
+# icoutils makes the Windows icon, which only Windows and the tests use.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
-               binutils-mingw-w64-i686 desktop-file-utils appstream)
+               binutils-mingw-w64-i686 desktop-file-utils appstream icoutils)
 RUN_PACKAGES=(xvfb xauth x11-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
