@@ -3,10 +3,15 @@
 
 # netpbm makes the theme icons' PNGs from the XPM drawings.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
-# icoutils makes the Windows icon, which only Windows and the tests use.
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
-               binutils-mingw-w64-i686 desktop-file-utils appstream icoutils)
 RUN_PACKAGES=(xvfb xauth x11-utils)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
+# to find the libraries the program links.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# icoutils makes the Windows icon, which only Windows and the tests use; the
+# X11 window test needs the run packages; the package test also runs lintian.
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+               binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
+               "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest.
