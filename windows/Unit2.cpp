@@ -48,7 +48,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     // A picture has no caption of its own to read.
     Image1->setAccessibleName(QStringLiteral("Brevanta icon"));
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Brevanta 1.0"));
+    // The version comes from the build, the one place that states it.
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Brevanta " BREVANTA_VERSION));
     Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();

@@ -1,15 +1,21 @@
 # Debian packages the project needs, and a helper that installs the missing
 # ones. Sourced by the scripts in scripts/.
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
-               binutils-mingw-w64-i686 desktop-file-utils appstream
-               qt6-base-private-dev
-               xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool)
-# qt6-base-private-dev: the accessibility tests switch on Qt's platform
-# accessibility to hear its events. xvfb to xdotool: the screen reader test
-# reads the real program over the accessibility bus on a virtual display.
+# netpbm makes the theme icons' PNGs from the XPM drawings.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
 RUN_PACKAGES=(xvfb xauth x11-utils)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
+# to find the libraries the program links.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# icoutils makes the Windows icon, which only Windows and the tests use; the
+# X11 window test needs the run packages; the package test also runs lintian.
+# qt6-base-private-dev: the accessibility tests switch on Qt's platform
+# accessibility to hear its events. dbus-daemon to xdotool: the screen reader
+# test reads the real program over the accessibility bus on a virtual display.
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+               binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
+               "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
+               qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest.

@@ -1,14 +1,13 @@
 // The program icon as each platform gets it: the XPM sources, the .ico and
-// PNGs the build makes from them, and the copies compiled into the program.
-// The pictures are decoded with Qt's own readers, so the converter is held
-// against an implementation that shares none of its code.
+// PNGs the build makes from them with Debian's image tools, and the copies
+// compiled into the program. The pictures are decoded with Qt's own readers
+// and the .ico also byte by byte, so each tool's output is held against
+// code that shares none of it.
 #include <QtTest>
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -77,14 +76,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray xpm(const QByteArray& values, const QList<QByteArray>& lines)
-{
-    QByteArray text = "/* XPM */\nstatic const char *const test[] = {\n\"" + values + "\"";
-    for (const QByteArray& line : lines)
-        text += ",\n\"" + line + "\"";
-    return text + "\n};\n";
-}
-
 } // namespace
 
 class IconFilesTest : public QObject {
@@ -135,9 +126,12 @@ private slots:
     }
 
     // What Windows' loader relies on and a forgiving decoder would not
-    // notice: directory fields, 4-bit DIBs of double height with the standard
+    // notice: directory fields, 4-bit DIBs of double height with a 16-entry
     // colour table, black under every masked pixel (the AND mask clears the
     // background, the XOR bitmap is then drawn over it), zeroed row padding.
+    // The table holds only colours of the standard 16-colour palette, so that
+    // a 16-colour display shows the icon exactly; their order is the
+    // writer's choice (icotool's is not the palette's).
     void icoHasTheWindowsLayout()
     {
         const QByteArray ico = readAll(BREVANTA_ICO);
@@ -171,11 +165,14 @@ private slots:
             QCOMPARE(le(ico, dib + 14, 2), 4u);
             QCOMPARE(le(ico, dib + 16, 4), 0u);                  // BI_RGB
             QVERIFY(le(ico, dib + 32, 4) == 0 || le(ico, dib + 32, 4) == 16); // colours used
+            QList<QRgb> table;
             for (int c = 0; c < 16; ++c) {
                 const qsizetype at = dib + 40 + 4 * c;
                 const QRgb colour = qRgb(le(ico, at + 2, 1), le(ico, at + 1, 1), le(ico, at, 1));
-                QCOMPARE(colour, kPalette[c]);
+                QVERIFY2(kPalette.contains(colour),
+                         qPrintable(QStringLiteral("colour %1 is #%2").arg(c).arg(colour, 8, 16, QLatin1Char('0'))));
                 QCOMPARE(le(ico, at + 3, 1), 0u);
+                table.append(colour);
             }
 
             const QImage source = loadXpm(kPictures[i].xpm);
@@ -192,7 +189,7 @@ private slots:
                     const QRgb expected = source.pixel(x, y);
                     const QString where = QStringLiteral("image %1 pixel (%2, %3)").arg(i).arg(x).arg(y);
                     QVERIFY2(masked == (qAlpha(expected) == 0), qPrintable(where));
-                    QVERIFY2(masked ? index == 0 : kPalette[int(index)] == expected, qPrintable(where));
+                    QVERIFY2(table[int(index)] == (masked ? qRgb(0, 0, 0) : expected), qPrintable(where));
                 }
                 for (int x = size; x < xorStride * 2; ++x)
                     QVERIFY2(((le(ico, xorRow + x / 2, 1) >> (x % 2 == 0 ? 4 : 0)) & 0xF) == 0, "XOR row padding");
@@ -240,94 +237,6 @@ private slots:
         QVERIFY2(!compiled.isEmpty(), qPrintable(resource));
         QCOMPARE(compiled, readAll(source));
         QVERIFY(!QImage(resource).isNull());
-    }
-
-    // The converter reads more of XPM than the sources use today, and the
-    // whole palette; where it accepts a picture, both of its outputs must
-    // show the pixels Qt sees.
-    void converterReadsXpmVariants()
-    {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString input = dir.filePath("variants.xpm");
-        QFile in(input);
-        QVERIFY(in.open(QIODevice::WriteOnly));
-        in.write("/* XPM */\n/* two characters per pixel, comments between strings,\n"
-                 "   lower-case hex, several contexts per colour */\n"
-                 "static const char *const v[] = {\n\"4 2 4 2 XPMEXT\",\n"
-                 "\"..\tc none\",\n\"#a m black c #800000\",\n/* colour */ \"x  s shade c #0000ff\",\n"
-                 "\"o c #808000\",\n"
-                 "\"..#ax o \",\n\"o x ..#a\",\n\"XPMEXT ext\", \"XPMENDEXT\"\n};\n");
-        in.close();
-        const QImage expected = loadXpm(input);
-        QCOMPARE(expected.size(), QSize(4, 2));
-        for (const char* format : {"png", "ico"}) {
-            const QString out = dir.filePath(QStringLiteral("variants.") + format);
-            QProcess converter;
-            converter.start(BREVANTA_XPM2ICO, {format, out, input});
-            QVERIFY(converter.waitForFinished(30000));
-            QVERIFY2(converter.exitCode() == 0, converter.readAllStandardError().constData());
-            const QString difference = firstDifference(argb(QImage(out, format)), expected);
-            QVERIFY2(difference.isEmpty(), qPrintable(format + (": " + difference)));
-        }
-    }
-
-    void converterRefusesFaultyPictures_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("message");
-        const QByteArray none = "  c None";
-        const QByteArray black = "k c #000000";
-        QTest::newRow("colour off the palette")
-            << xpm("2 1 2 1", {none, "k c #C0C0C1", "k "}) << "colour \"#C0C0C1\" of key \"k\" is not in the standard 16-colour palette";
-        QTest::newRow("colour by name")
-            << xpm("2 1 2 1", {none, "k c black", "k "}) << "colour \"black\" of key \"k\" is neither None nor #RRGGBB";
-        QTest::newRow("no colour context")
-            << xpm("2 1 2 1", {none, "k m #000000", "k "}) << "key \"k\" has no colour (c) entry";
-        QTest::newRow("key defined twice")
-            << xpm("2 1 3 1", {none, black, "k c #FFFFFF", "k "}) << "key \"k\" is defined twice";
-        QTest::newRow("undefined key")
-            << xpm("2 1 2 1", {none, black, "kx"}) << "pixel row 1 uses the undefined key \"x\"";
-        QTest::newRow("short row")
-            << xpm("2 2 2 1", {none, black, "k ", "k"}) << "pixel row 2 has 1 characters, expected 2";
-        QTest::newRow("missing row")
-            << xpm("2 2 2 1", {none, black, "k "}) << "expected 2 pixel rows, found 1";
-        QTest::newRow("extra row")
-            << xpm("2 1 2 1", {none, black, "k ", " k"}) << "expected 1 pixel rows, found 2";
-        QTest::newRow("too large for an icon")
-            << xpm("257 1 2 1", {none, black, QByteArray(257, 'k')}) << "size 257 x 1 is outside 1 to 256 pixels";
-        QTest::newRow("not XPM")
-            << xpm("2 1 2 1", {none, black, "k "}).mid(10) << "not an XPM file";
-    }
-
-    void converterRefusesFaultyPictures()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, message);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString input = dir.filePath("faulty.xpm");
-        QFile in(input);
-        QVERIFY(in.open(QIODevice::WriteOnly));
-        in.write(text);
-        in.close();
-
-        for (const char* mode : {"png", "ico"}) {
-            const QString out = dir.filePath(QStringLiteral("out.") + mode);
-            QStringList arguments{mode, out};
-            if (QByteArray(mode) == "ico")
-                arguments << BREVANTA_XPM_32; // a good picture first: nothing may be written all the same
-            arguments << input;
-            QProcess converter;
-            converter.start(BREVANTA_XPM2ICO, arguments);
-            QVERIFY(converter.waitForFinished(30000));
-            const QString errors = QString::fromUtf8(converter.readAllStandardError());
-            QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(converter.exitCode(), 1);
-            QVERIFY2(errors.contains(input + ": " + message), qPrintable(errors));
-            QVERIFY(!QFile::exists(out));
-            QVERIFY(!QFile::exists(out + ".tmp"));
-        }
     }
 };
 

@@ -1,15 +1,20 @@
-# Installs the desktop integration into a scratch prefix and checks that
-# every file lands where desktops and software centres look for it.
-#   BUILD_DIR, PREFIX, APP_ID, PNG_32, PNG_16, APPSTREAMCLI
+# Installs the whole project into a scratch prefix, as `cmake --install`
+# does for a user, and checks that every file lands where the shell, man,
+# desktops and software centres look for it, and nothing else is installed.
+#   BUILD_DIR, PREFIX, APP_ID, PROGRAM, PNG_32, PNG_16, VERSION, APPSTREAMCLI
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --component desktop_integration
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
 set(expected
+  bin/brevanta
+  share/doc/brevanta/changelog.gz
+  share/doc/brevanta/copyright
+  share/man/man1/brevanta.1.gz
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/32x32/apps/brevanta.png
@@ -20,6 +25,25 @@ set(sorted_expected ${expected})
 list(SORT sorted_expected)
 if(NOT installed STREQUAL sorted_expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${sorted_expected}")
+endif()
+
+# The program the build made.
+file(SHA256 ${PROGRAM} built)
+file(SHA256 ${PREFIX}/bin/brevanta installed_program)
+if(NOT built STREQUAL installed_program)
+  message(FATAL_ERROR "the installed bin/brevanta is not the program the build made")
+endif()
+file(READ ${PREFIX}/bin/brevanta elf_magic LIMIT 4 HEX)
+execute_process(COMMAND test -x ${PREFIX}/bin/brevanta RESULT_VARIABLE not_executable)
+if(NOT elf_magic STREQUAL "7f454c46" OR not_executable)
+  message(FATAL_ERROR "the installed bin/brevanta is not an executable program")
+endif()
+
+# The manual page, gzip-compressed as man reads it, names this version.
+execute_process(COMMAND gzip -dc ${PREFIX}/share/man/man1/brevanta.1.gz
+  OUTPUT_VARIABLE man_page RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT man_page MATCHES "^\\.TH BREVANTA 1 [^\n]*\"Brevanta ${VERSION}\"")
+  message(FATAL_ERROR "the installed manual page is not the compressed page of Brevanta ${VERSION}")
 endif()
 
 foreach(size 32 16)
