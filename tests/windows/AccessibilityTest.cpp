@@ -4,6 +4,7 @@
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
 #include "Unit1.h"
+#include "PlatformAccessibility.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
 
@@ -16,9 +17,6 @@
 #include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <memory>
 #include <vector>
@@ -244,14 +242,9 @@ private:
 
 void AccessibilityTest::initTestCase()
 {
-    // What a screen reader's bridge would get, the recorder gets here. Qt
-    // raises no event while no assistive technology is listening, and no
-    // public call says one is: the platform's accessibility is switched on
-    // as Qt's own tests do it (the offscreen platform has a plain one).
+    // What a screen reader's bridge would get, the recorder gets here.
     QAccessible::installUpdateHandler(&Record);
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
+    QVERIFY(SetPlatformAccessibilityActive(true));
     QVERIFY(QAccessible::isActive());
 }
 

@@ -7,11 +7,9 @@
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
+#include "PlatformAccessibility.h"
+
 #include <QAccessible>
-// No public call turns the platform's accessibility on; the test needs it on.
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -287,12 +285,10 @@ void StepMarksTest::screenReaderHearsTheCellsOfTheSelectedLine()
         if (event->object() && event->object()->objectName() == QLatin1String("Memo1") && event->child() >= 0 && item)
             heard->push_back({event->type(), item->text(QAccessible::Name), item->text(QAccessible::Description)});
     });
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
+    QVERIFY(SetPlatformAccessibilityActive(true));
     ClickLine(9);
     Key(Qt::Key_Down);
-    platform->setActive(false);
+    SetPlatformAccessibilityActive(false);
     QAccessible::installUpdateHandler(previous);
     heard = nullptr;
 
