@@ -3,6 +3,7 @@
 #include "Fields.h"
 #include "StepMarks.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -43,8 +44,8 @@ public:
 
 } // namespace
 
-StepLogView::StepLogView(StepLog& log, std::function<void()> doubleClick, QWidget* parent)
-    : QListView(parent), log_(log), doubleClick_(std::move(doubleClick))
+StepLogView::StepLogView(StepLog& log, std::function<void()> activate, QWidget* parent)
+    : QListView(parent), log_(log), activate_(std::move(activate))
 {
     setModel(new StepLogModel(log_, this));
     setItemDelegate(new FixedHeightDelegate(this));
@@ -80,7 +81,19 @@ void StepLogView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Anywhere in the list, on a line or not.
     QListView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && doubleClick_) doubleClick_();
+    if (event->button() == Qt::LeftButton && activate_) activate_();
+}
+
+void StepLogView::keyPressEvent(QKeyEvent* event)
+{
+    // What the double click does must be within reach of the keyboard too.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (activate_) activate_();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 } // namespace brevanta

@@ -30,23 +30,25 @@ private:
 // The step log on screen: a plain list with single selection, 13-pixel
 // lines, that stays where the user left it while lines arrive and shows the
 // log's font by name. The line the user selects becomes the log's selected
-// line; a log emptied for a new product shows from its top again.
+// line; a log emptied for a new product shows from its top again. A double
+// click, or Enter for those who work from the keyboard, runs `activate`.
 class StepLogView : public QListView {
     Q_OBJECT
 public:
     static constexpr int kItemHeight = 13;
 
-    StepLogView(StepLog& log, std::function<void()> doubleClick, QWidget* parent = nullptr);
+    StepLogView(StepLog& log, std::function<void()> activate, QWidget* parent = nullptr);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void FollowFontName();
 
     StepLog& log_;
-    std::function<void()> doubleClick_;
+    std::function<void()> activate_;
     std::vector<ScopedConnection> connections_;
 };
 

@@ -484,6 +484,20 @@ void MainWindowTest::doubleClickTogglesTheLogFont()
     QCOMPARE(log->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(log->font().pixelSize(), 11);
     QCOMPARE(log->model()->rowCount(), 81);
+
+    // From the keyboard: Enter in the log does what the double click does,
+    // and leaves the lines and the selection as they were.
+    log->setFocus();
+    Key(Qt::Key_Down);
+    const int selected = log->currentIndex().row();
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(State().Memo1.FontName(), "Courier New");
+    Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    QCOMPARE(State().Memo1.FontName(), "MS Sans Serif");
+    Key(Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier); // not with Shift, Ctrl or Alt
+    QCOMPARE(State().Memo1.FontName(), "MS Sans Serif");
+    QCOMPARE(log->currentIndex().row(), selected);
+    QCOMPARE(log->model()->rowCount(), 81);
 }
 
 void MainWindowTest::tabVisitsTheControlsInOrder()
