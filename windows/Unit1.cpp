@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Frames.h"
 #include "MatrixGridView.h"
+#include "ProgramActions.h"
 #include "StepLogView.h"
 #include "StepMarks.h"
 #include "ZilLine.h"
@@ -235,6 +236,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     QWidget* const tabOrder[] = {m1, m2, rows1, cols1, rows2, cols2, m3, butGo,
                                  Button1, Button2, Button3, Memo1, Button4};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    actions_ = new ProgramActions(*this);
 
     wb_.FormCreate();
     m1->setFocus();

@@ -12,6 +12,7 @@ class QPushButton;
 namespace brevanta {
 
 class DimensionCombo;
+class ProgramActions;
 class MatrixGridView;
 class StepLogView;
 class TBevel;
@@ -33,6 +34,8 @@ public:
 
     // The window's state and handlers.
     Workbench& State() { return wb_; }
+    // The program's own actions: the context menu and its shortcuts.
+    ProgramActions& Actions() { return *actions_; }
     // The window "About" shows.
     void SetAboutWindow(QWidget* form2) { form2_ = form2; }
 
@@ -78,6 +81,7 @@ public:
 private:
     Workbench wb_;
     QWidget* form2_ = nullptr;
+    ProgramActions* actions_ = nullptr;
     std::vector<ScopedConnection> connections_;
 };
 

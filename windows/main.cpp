@@ -1,3 +1,4 @@
+#include "ProgramFeatures.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     brevanta::TForm1 form1;
     brevanta::TForm2 form2;
     form1.SetAboutWindow(&form2);
+    brevanta::AddProgramFeatures(form1, form2);
     form1.show();
     return application.exec();
 }

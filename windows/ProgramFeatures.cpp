@@ -1,0 +1,17 @@
+#include "ProgramFeatures.h"
+
+#include "ProgramActions.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace brevanta {
+
+// Each feature adds its actions to the main window's ProgramActions here,
+// one line each, through a function in the feature's own file.
+void AddProgramFeatures(TForm1& form1, TForm2& form2)
+{
+    (void)form1;
+    (void)form2;
+}
+
+} // namespace brevanta
