@@ -1,5 +1,6 @@
 #include "ProgramFeatures.h"
 
+#include "PracticeWindow.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,8 +11,8 @@ namespace brevanta {
 // one line each, through a function in the feature's own file.
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
-    (void)form1;
     (void)form2;
+    AddPracticeFeature(form1);
 }
 
 } // namespace brevanta
