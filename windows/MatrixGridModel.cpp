@@ -2,6 +2,7 @@
 
 #include "CellText.h"
 #include "MatrixGrid.h"
+#include "Spoken.h"
 
 namespace brevanta {
 
@@ -50,7 +51,11 @@ int MatrixGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    // A screen reader reads a cell by this text: its value and its place.
+    if (role == Qt::AccessibleTextRole)
+        return QString::fromStdString(SpokenCell(grid_.Cell(index.column(), index.row()), index.column(), index.row()));
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return CellText(grid_.Cell(index.column(), index.row()));
 }
 

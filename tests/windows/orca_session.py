@@ -198,7 +198,7 @@ class OrcaSession:
 
     def focus_window(self, title):
         """Gives the window with this exact title the keyboard; no window manager does."""
-        self.window = self.xdotool("search", "--sync", "--name", "^%s$" % re.escape(title)).split()[0]
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
         return self.window
 
