@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -264,6 +267,8 @@ void AccessibilityTest::init()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Events().clear();
+    // Qt's warning for a control its accessible parent cannot place.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Fix my children")));
 }
 
 void AccessibilityTest::cleanup()
@@ -445,6 +450,11 @@ void AccessibilityTest::cellsAndLogLinesReadAsText()
     QVERIFY(lines);
     QCOMPARE(lines->rowCount(), 81);
     QCOMPARE(lines->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Now at row 0, col 0"));
+    // The log's scroll bar has a place on the way up to the window.
+    for (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+             Control<QAbstractScrollArea>("Memo1")->verticalScrollBar());
+         iface->parent(); iface = iface->parent())
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
     // The separator is said in words; on screen it stays a row of stars.
     QCOMPARE(lines->cellAt(80, 0)->text(QAccessible::Name), QStringLiteral("Separator"));
     QCOMPARE(lines->cellAt(80, 0)->text(QAccessible::Description),
