@@ -6,12 +6,15 @@
 #include "KeyCodes.h"
 #include "MatrixGrid.h"
 #include "MatrixGridModel.h"
+#include "QuietEditorText.h"
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <optional>
 
 namespace brevanta {
 

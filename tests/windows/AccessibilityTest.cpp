@@ -502,6 +502,9 @@ void AccessibilityTest::verdictIsAnnouncedWhenItFlips()
     Control("cols1")->setFocus(Qt::TabFocusReason);
     Events().clear();
     Type(QStringLiteral("4"));
+    // The typed digit replaces the box's text: not heard as a deletion.
+    for (const Heard& event : Events())
+        QVERIFY(event.type != QAccessible::TextRemoved || event.object != Control<QComboBox>("cols1")->lineEdit());
     QCOMPARE(announced(), QStringList{"These numbers are not equal, the matrices can not be multiplied. "
                                       "Multiplication is impossible. Do it! is unavailable."});
     // Another keystroke that leaves the verdict as it was says nothing.

@@ -89,9 +89,9 @@ def walk(orca, w):
 
     # The verdict on the inner dimensions: spoken once when it flips.
     w.step("to the columns of matrix 1", lambda: key("Tab", "Tab", "Tab"), expect=[r"Columns of matrix 1"])
-    w.step("columns of matrix 1: 4", lambda: orca.type("4"), once=[NOT_EQUAL], forbid=[EQUAL])
-    w.step("columns of matrix 1: 5 (no flip)", lambda: orca.type("5"), forbid=[NOT_EQUAL, EQUAL])
-    w.step("columns of matrix 1: 3", lambda: orca.type("3"), once=[EQUAL], forbid=[NOT_EQUAL])
+    w.step("columns of matrix 1: 4", lambda: orca.type("4"), once=[NOT_EQUAL], forbid=[EQUAL, NOISE])
+    w.step("columns of matrix 1: 5 (no flip)", lambda: orca.type("5"), forbid=[NOT_EQUAL, EQUAL, NOISE])
+    w.step("columns of matrix 1: 3", lambda: orca.type("3"), once=[EQUAL], forbid=[NOT_EQUAL, NOISE])
 
     # "Do it!" says what it made; the result grid reads cells and places.
     w.step("to Do it!", lambda: key("Tab", "Tab", "Tab", "Tab"), expect=[r"Do it!"])
