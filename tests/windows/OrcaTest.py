@@ -141,7 +141,8 @@ def main():
         raise Failure("no result within %d seconds" % TIME_LIMIT)
 
     signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(TIME_LIMIT)
+    # Recording waits out every check that fails; give it the time.
+    signal.alarm(TIME_LIMIT * 4 if args.record else TIME_LIMIT)
     started = time.monotonic()
     w = None
     try:
