@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace brevanta {
 
@@ -28,6 +29,15 @@ DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChang
     // until the user changes the box.
     connect(this, &QComboBox::editTextChanged, this, [change = std::move(textChange)](const QString& t) { change(t); });
     connections_.push_back(box_.SelectAllRequested.ConnectScoped([this] { lineEdit()->selectAll(); }));
+    // A size the program chose for the user (a pasted matrix) has already
+    // run the box's handler; the edit field and the list only show it.
+    connections_.push_back(box_.OnChange.ConnectScoped([this] {
+        const QString text = QString::fromStdString(box_.Text());
+        if (lineEdit()->text() == text) return;
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(findText(text));
+        setEditText(text);
+    }));
 
     // The combo box hands typed keys to its edit field itself, so the filter
     // sits on the combo box, where every key arrives first.

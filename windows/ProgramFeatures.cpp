@@ -1,5 +1,7 @@
 #include "ProgramFeatures.h"
 
+#include "MatrixTransfer.h"
+#include "ProductPrint.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,8 +12,9 @@ namespace brevanta {
 // one line each, through a function in the feature's own file.
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
-    (void)form1;
     (void)form2;
+    AddMatrixTransferFeature(form1);
+    AddPrintFeature(form1);
 }
 
 } // namespace brevanta
