@@ -12,7 +12,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # qt6-base-private-dev: the accessibility tests switch on Qt's platform
 # accessibility to hear its events. dbus-daemon to xdotool: the screen reader
 # test reads the real program over the accessibility bus on a virtual display.
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
+# poppler-utils: the print test reads the exported PDF back (pdftotext, pdfinfo).
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
