@@ -126,6 +126,7 @@ public:
     {
         const int row = static_cast<int>(rows_.size()) + 1;
         if (row > kMaxMatrixSize) Fail("Row " + std::to_string(row) + ": a matrix has at most 9 rows");
+        if (entries.empty()) Fail("Row " + std::to_string(row) + " is empty");
         std::vector<std::string> read;
         const std::size_t count = std::min<std::size_t>(entries.size(), kMaxMatrixSize);
         for (std::size_t i = 0; i < count; ++i) {

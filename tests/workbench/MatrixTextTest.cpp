@@ -97,6 +97,7 @@ const ReadCase kReadCases[] = {
                                               "-2147483648 to 2147483647"},
     {"UnclosedList", "[[1,2],[3,4", {}, "The matrix in brackets does not end with \"]\""},
     {"UnclosedRow", "[[1,2],[3,4]", {}, "Row 2: its brackets do not close"},
+    {"EmptyRowInList", "[[1],[ ]]", {}, "Row 2 is empty"},
     {"TextBetweenRows", "[[1,2]x[3,4]]", {}, "Row 2: \"x\" stands outside the brackets of a row"},
     {"TwoMegabytes", HugeRow(), {}, "Row 1, column 10: a matrix has at most 9 columns"},
     {"TwoMegabyteNumber", std::string(2'000'000, '7'), {}, "Row 1, column 1: \"777777777777777777777777\xE2\x80\xA6\" "
