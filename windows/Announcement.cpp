@@ -1,58 +1,41 @@
 #include "Announcement.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
-#include <QWidget>
 
 namespace brevanta {
 
 namespace {
 
-constexpr const char* kObjectName = "announcement";
-
-// Nothing to see: it draws nothing, takes no click and no focus.
-class AnnouncementWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit AnnouncementWidget(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QLatin1String(kObjectName));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1);
-    }
-};
-
-QAccessibleInterface* AnnouncementAccessible(const QString& className, QObject* object)
+QAccessibleInterface* NotificationRole(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("brevanta::AnnouncementWidget") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
+    if (className != QLatin1String(Announcement::staticMetaObject.className()) || !object
+        || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
 } // namespace
 
-QWidget* AnnouncementOf(const QWidget& window)
-{
-    return window.findChild<AnnouncementWidget*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
-}
-
-void Announce(QWidget& window, const QString& text)
+Announcement::Announcement(QWidget* parent) : QWidget(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(&AnnouncementAccessible);
+        QAccessible::installFactory(&NotificationRole);
         return true;
     }();
     (void)installed;
-    QWidget* announcement = AnnouncementOf(window);
-    if (!announcement) announcement = new AnnouncementWidget(&window);
-    // Showing it again is what a screen reader hears, also for the same text
-    // twice.
-    announcement->hide();
-    announcement->setAccessibleName(text);
-    announcement->show();
+    setObjectName(QStringLiteral("announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(1, 1);
+    hide();
+}
+
+void Announcement::Announce(const QString& text)
+{
+    // Hidden and shown again, so that the same text twice is spoken twice.
+    hide();
+    setAccessibleName(text);
+    show();
 }
 
 } // namespace brevanta
-
-#include "Announcement.moc"

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace brevanta {
 
-// Tells assistive technology what an action has done ("Copied matrix 1, 3 by
-// 3"): an object of the notification role, unseen on the screen, shows in
-// `window` with the text as its name, which screen readers speak.
-void Announce(QWidget& window, const QString& text);
+// Says a short text to a screen reader without moving the focus: an
+// invisible object of the notification role that shows again with each new
+// text, which is what screen readers such as Orca speak. Nothing is drawn.
+class Announcement : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget* parent);
 
-// The announcement object of `window`, null before the first announcement.
-QWidget* AnnouncementOf(const QWidget& window);
+    void Announce(const QString& text);
+    // The last text announced.
+    QString Text() const { return accessibleName(); }
+};
 
 } // namespace brevanta

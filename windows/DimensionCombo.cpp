@@ -29,12 +29,13 @@ DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChang
     // until the user changes the box.
     connect(this, &QComboBox::editTextChanged, this, [change = std::move(textChange)](const QString& t) { change(t); });
     connections_.push_back(box_.SelectAllRequested.ConnectScoped([this] { lineEdit()->selectAll(); }));
-    // A size the program chose for the user (a pasted matrix) has already
-    // run the box's handler; the edit field and the list only show it.
+    // A text the program gives the box (a practice task shown step by step)
+    // shows in its edit field; the box's handler has run already, so the
+    // field takes it without raising the change again.
     connections_.push_back(box_.OnChange.ConnectScoped([this] {
         const QString text = QString::fromStdString(box_.Text());
-        if (lineEdit()->text() == text) return;
-        const QSignalBlocker blocker(this);
+        if (currentText() == text) return;
+        const QSignalBlocker quiet(this);
         setCurrentIndex(findText(text));
         setEditText(text);
     }));

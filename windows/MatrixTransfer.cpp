@@ -57,7 +57,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
     data->setText(Text(TabSeparatedText(matrix)));
     data->setHtml(Text(HtmlTable(matrix)));
     QGuiApplication::clipboard()->setMimeData(data);
-    Announce(form, QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
+    AnnounceInMainWindow(form, QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
 }
 
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
@@ -68,13 +68,13 @@ void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
     PasteMatrix(form.State(), grid->Grid(), matrix);
-    Announce(form, QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
+    AnnounceInMainWindow(form, QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
 }
 
 void CopyText(TForm1& form, const std::string& text, const QString& announcement)
 {
     QGuiApplication::clipboard()->setText(Text(text));
-    Announce(form, announcement);
+    AnnounceInMainWindow(form, announcement);
 }
 
 bool IsGrid(TForm1& form, QWidget* place)
@@ -83,6 +83,13 @@ bool IsGrid(TForm1& form, QWidget* place)
 }
 
 } // namespace
+
+void AnnounceInMainWindow(TForm1& form1, const QString& text)
+{
+    auto* announcement = form1.findChild<Announcement*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!announcement) announcement = new Announcement(&form1);
+    announcement->Announce(text);
+}
 
 void AddMatrixTransferFeature(TForm1& form1)
 {

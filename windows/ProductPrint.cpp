@@ -1,6 +1,6 @@
 #include "ProductPrint.h"
 
-#include "Announcement.h"
+#include "MatrixTransfer.h"
 #include "Exceptions.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
@@ -227,7 +227,7 @@ void PrintToPrinter(TForm1& form)
     }();
     if (!accepted) return;
     const int pages = PrintProduct(wb, printer);
-    Announce(form, QStringLiteral("Printed %1").arg(PagesText(pages)));
+    AnnounceInMainWindow(form, QStringLiteral("Printed %1").arg(PagesText(pages)));
 }
 
 void ExportPdf(TForm1& form)
@@ -257,7 +257,7 @@ void ExportPdf(TForm1& form)
     }
     if (!file.commit())
         throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    Announce(form, QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
+    AnnounceInMainWindow(form, QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "MatrixTransfer.h"
 #include "ProductPrint.h"
+#include "PracticeWindow.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -15,6 +16,7 @@ void AddProgramFeatures(TForm1& form1, TForm2& form2)
     (void)form2;
     AddMatrixTransferFeature(form1);
     AddPrintFeature(form1);
+    AddPracticeFeature(form1);
 }
 
 } // namespace brevanta

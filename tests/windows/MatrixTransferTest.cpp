@@ -77,8 +77,8 @@ private:
     }
     QString Announced() const
     {
-        const QWidget* announcement = AnnouncementOf(*form);
-        return announcement && announcement->isVisible() ? announcement->accessibleName() : QString();
+        const auto* announcement = form->findChild<Announcement*>(QStringLiteral("announcement"));
+        return announcement && announcement->isVisible() ? announcement->Text() : QString();
     }
     // Everything a paste may change.
     QStringList State() const

@@ -89,7 +89,11 @@ private:
         Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
         return QFile::exists(pdf) ? pdf : QString();
     }
-    QString Announced() const { return AnnouncementOf(*form) ? AnnouncementOf(*form)->accessibleName() : QString(); }
+    QString Announced() const
+    {
+        const auto* announcement = form->findChild<Announcement*>(QStringLiteral("announcement"));
+        return announcement ? announcement->Text() : QString();
+    }
 
     std::unique_ptr<ReportRecorder> reports;
     std::unique_ptr<TForm1> form;
