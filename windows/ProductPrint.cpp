@@ -369,10 +369,12 @@ void AddPrintFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
-    form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                        [form](QWidget*) { PrintToPrinter(*form); });
-    form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
+    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"),
+                                            {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                            [form](QWidget*) { PrintToPrinter(*form); }));
+    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
+                                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                                            [form](QWidget*) { ExportPdf(*form); }));
 }
 
 } // namespace brevanta

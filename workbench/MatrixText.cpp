@@ -216,7 +216,8 @@ MatrixRows ReadLines(std::string_view text)
         const std::string_view line = text.substr(0, end);
         if (end == std::string_view::npos) text = {};
         else text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
-        if (Trimmed(line).empty()) continue;
+        // A line of tabs alone is a row of empty cells, not a blank line.
+        if (Trimmed(line).empty() && (separator != "\t" || line.find('\t') == std::string_view::npos)) continue;
         if (separator.empty()) reader.Add(SplitAtSpaces(line), " ");
         else reader.Add(SplitAt(line, separator), separator == "," ? "," : "");
     }

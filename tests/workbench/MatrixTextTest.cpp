@@ -69,7 +69,7 @@ const ReadCase kReadCases[] = {
      Matrix(9, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), ""},
 
     {"Empty", "", {}, "There is no matrix on the clipboard"},
-    {"OnlyBlankLines", " \r\n\t\n", {}, "There is no matrix on the clipboard"},
+    {"OnlyBlankLines", " \r\n  \n\n", {}, "There is no matrix on the clipboard"},
     {"EmptyLatex", "\\begin{bmatrix}\\end{bmatrix}", {}, "There is no matrix on the clipboard"},
     {"RaggedShortRow", "1\t2\t3\n4\t5\n", {}, "Row 2 has 2 entries, but row 1 has 3: column 3 is missing"},
     {"RaggedLongRow", "1 2\n3 4 5\n", {}, "Row 2 has 3 entries, but row 1 has 2: column 3 is one too many"},
@@ -91,6 +91,7 @@ const ReadCase kReadCases[] = {
     {"Exponent", "1e3", {}, "Row 1, column 1: \"1e3\" is not an integer"},
     {"Word", "1 2\n3 four", {}, "Row 2, column 2: \"four\" is not an integer"},
     {"EmptyCell", "1\t\t3\n", {}, "Row 1, column 2 is empty"},
+    {"EmptyResultCopied", "\t\t\n\t\t\n", {}, "Row 1, column 1 is empty"},
     {"OnePastTheTop", "2147483648", {}, "Row 1, column 1: \"2147483648\" is outside the range "
                                         "-2147483648 to 2147483647"},
     {"OnePastTheBottom", "0,-2147483649", {}, "Row 1, column 2: \"-2147483649\" is outside the range "
