@@ -1,5 +1,7 @@
 #include "ProgramFeatures.h"
 
+#include "MatrixTransfer.h"
+#include "ProductPrint.h"
 #include "PracticeWindow.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
@@ -12,6 +14,8 @@ namespace brevanta {
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
     (void)form2;
+    AddMatrixTransferFeature(form1);
+    AddPrintFeature(form1);
     AddPracticeFeature(form1);
 }
 

@@ -1,0 +1,207 @@
+// The worked product on paper: a 9 x 9 product exported as PDF and printed,
+// read back with poppler's pdftotext as any PDF reader would show it.
+#include "Announcement.h"
+#include "MatrixGridView.h"
+#include "ProductPrint.h"
+#include "ProgramFeatures.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowTestSupport.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace brevanta;
+
+namespace {
+
+// Runs a poppler tool on `pdf` and returns what it writes.
+QString Poppler(const QString& tool, QStringList arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Text(const QString& pdf)
+{
+    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString Info(const QString& pdf, const QString& field)
+{
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QLatin1Char('^') + field + QStringLiteral(":\\s*(.*)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    return match.captured(1).trimmed();
+}
+
+// A 9 x 9 block with negative and two-digit entries, as tab-separated rows.
+QString Block(int offset)
+{
+    QString text;
+    for (int r = 0; r < 9; ++r) {
+        QStringList row;
+        for (int c = 0; c < 9; ++c) row << QString::number((r * 9 + c * 7 + offset) % 23 - 11);
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+class ProductPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nineByNineProductOnAFewPages();
+    void beforeAnyProductTheFactorsAndANote();
+    void printGoesThroughThePrinterSetup();
+    void cancelledChoiceWritesNothing();
+
+private:
+    template <typename T = QWidget>
+    T* Control(const char* name) const
+    {
+        return Child<T>(*form, name);
+    }
+    MatrixGridView* Grid(const char* name) const { return Control<MatrixGridView>(name); }
+    void PasteInto(const char* grid, const QString& text)
+    {
+        ClickCell(Grid(grid), 0, 0);
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QString Export()
+    {
+        Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
+        return QFile::exists(pdf) ? pdf : QString();
+    }
+    QString Announced() const
+    {
+        const auto* announcement = form->findChild<Announcement*>(QStringLiteral("announcement"));
+        return announcement ? announcement->Text() : QString();
+    }
+
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+    QTemporaryDir dir;
+    QString pdf;
+    PdfPathChooser previousChooser;
+};
+
+void ProductPrintTest::init()
+{
+    QVERIFY(dir.isValid());
+    pdf = dir.filePath(QStringLiteral("product.pdf"));
+    QFile::remove(pdf);
+    previousChooser = SetPdfPathChooser([this](QWidget*, const QString& suggested) {
+        return suggested.endsWith(QStringLiteral(".pdf")) ? pdf.chopped(4) : QString();
+    });
+    reports = std::make_unique<ReportRecorder>();
+    form = std::make_unique<TForm1>();
+    about = std::make_unique<TForm2>();
+    AddProgramFeatures(*form, *about);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ProductPrintTest::cleanup()
+{
+    form.reset();
+    about.reset();
+    SetPdfPathChooser(previousChooser);
+    const QStringList unread = reports->Take();
+    reports.reset();
+    QCOMPARE(unread, QStringList{});
+}
+
+void ProductPrintTest::nineByNineProductOnAFewPages()
+{
+    PasteInto("m1", Block(0));
+    PasteInto("m2", Block(5));
+    QTest::mouseClick(Control("butGo"), Qt::LeftButton);
+    const Workbench& wb = form->State();
+    QCOMPARE(wb.Memo1.Count(), 1701);
+
+    QVERIFY(!Export().isEmpty());
+    const QString text = Text(pdf);
+    const QString pages = Info(pdf, QStringLiteral("Pages"));
+    QVERIFY2(pages.toInt() >= 2 && pages.toInt() <= 10, qPrintable(pages));
+    QCOMPARE(Info(pdf, QStringLiteral("Title")), QStringLiteral("Product of matrix 1 (9 \u00D7 9) and matrix 2 (9 \u00D7 9)"));
+    QCOMPARE(Info(pdf, QStringLiteral("Creator")), QStringLiteral("Brevanta"));
+    QCOMPARE(Announced(), QStringLiteral("Exported %1 pages to product.pdf").arg(pages));
+
+    QVERIFY(text.contains(QStringLiteral("Product of matrix 1 (9 \u00D7 9) and matrix 2 (9 \u00D7 9)")));
+    // Every row of the result, its entries in order on one line of the page.
+    for (int r = 0; r < 9; ++r) {
+        QStringList entries;
+        for (int c = 0; c < 9; ++c) entries << QRegularExpression::escape(QString::fromStdString(wb.m3.Cell(c, r)));
+        const QRegularExpression row(QStringLiteral("(^|\\s)") + entries.join(QStringLiteral("\\s+")) +
+                                     QStringLiteral("(\\s|$)"));
+        QVERIFY2(text.contains(row), qPrintable(entries.join(QLatin1Char(' '))));
+    }
+    // The log from its first line to its last, and every page numbered.
+    const auto& log = wb.Memo1.Items();
+    QVERIFY(text.contains(QString::fromStdString(log.front())));
+    QVERIFY(text.contains(QString::fromStdString(log[1699 - 9])));  // the last cell's start
+    QVERIFY(text.contains(QString::fromStdString(log[1699 - 1])));  // its last running total
+    QVERIFY(text.trimmed().endsWith(QStringLiteral("Page %1 of %1").arg(pages)));
+    QCOMPARE(text.count(QString::fromStdString(log.back())), 81);
+    for (int page = 1; page <= pages.toInt(); ++page)
+        QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+}
+
+void ProductPrintTest::beforeAnyProductTheFactorsAndANote()
+{
+    QVERIFY(!Export().isEmpty());
+    const QString text = Text(pdf);
+    QCOMPARE(Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(text.contains(QStringLiteral("No product of these matrices has been made yet")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("2\\s+5\\s+0\\s+.*5\\s+4\\s+2"))));
+    QVERIFY(!text.contains(QStringLiteral("Result")));
+}
+
+void ProductPrintTest::printGoesThroughThePrinterSetup()
+{
+    QTest::mouseClick(Control("butGo"), Qt::LeftButton);
+    bool asked = false;
+    const PrinterSetup previous = SetPrinterSetup([&](QPrinter& printer, QWidget*) {
+        asked = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Key(Qt::Key_P, {}, Qt::ControlModifier);
+    SetPrinterSetup(previous);
+    QVERIFY(asked);
+    QCOMPARE(Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(Info(pdf, QStringLiteral("Creator")), QStringLiteral("Brevanta"));
+    const QString text = Text(pdf);
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("25\\s+13\\s+14"))));
+    QVERIFY(text.contains(QStringLiteral("Steps of the product, 81 lines")));
+    QCOMPARE(Announced(), QStringLiteral("Printed 1 page"));
+}
+
+void ProductPrintTest::cancelledChoiceWritesNothing()
+{
+    SetPdfPathChooser([](QWidget*, const QString&) { return QString(); });
+    QVERIFY(Export().isEmpty());
+    QCOMPARE(Announced(), QString());
+}
+
+QTEST_MAIN(ProductPrintTest)
+#include "ProductPrintTest.moc"

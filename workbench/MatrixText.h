@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanta {
+
+class MatrixGrid;
+class Workbench;
+
+// A matrix as text, row by row: rows[r][c] is the entry in row r+1, column
+// c+1. Every row has the same number of entries.
+using MatrixRows = std::vector<std::vector<std::string>>;
+
+// The largest matrix the workbench holds.
+inline constexpr int kMaxMatrixSize = 9;
+
+// Reads a block of numbers that a person copied elsewhere: a spreadsheet's
+// tab-separated rows (CR LF or LF, a last empty line), comma- or
+// semicolon-separated rows, rows of numbers separated by spaces, a nested
+// list such as [[1,2],[3,4]], or the body of a LaTeX bmatrix or pmatrix with
+// & and \\ (with or without \begin and \end). A Unicode minus sign reads as
+// "-". Every entry must be an integer of the 32-bit range, every row as long
+// as the first, and the block at most 9 by 9; the entries come back in
+// plain decimal. Anything else throws EConvertError with a message naming
+// the row and column that is wrong and why.
+MatrixRows ReadMatrixText(std::string_view text);
+
+// The visible cells of a grid, as they stand, row by row.
+MatrixRows ShownMatrix(const MatrixGrid& grid);
+
+// The form spreadsheets paste as a block: the cells of each row separated by
+// tabs, each row ended by a line feed. Tabs and line breaks inside a cell
+// become spaces, so that the block keeps its shape.
+std::string TabSeparatedText(const MatrixRows& matrix);
+
+// The same block as an HTML table, for programs that paste rich text.
+std::string HtmlTable(const MatrixRows& matrix);
+
+// Fills matrix 1 (target is wb.m1) or matrix 2 (wb.m2) with `matrix`, read
+// by ReadMatrixText: its dimension boxes take the new size through their
+// change handlers, exactly as if the user had chosen it, then the cells take
+// the entries. Cells outside the new extent keep their texts.
+void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix);
+
+} // namespace brevanta
