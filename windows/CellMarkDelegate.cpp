@@ -1,5 +1,7 @@
 #include "CellMarkDelegate.h"
 
+#include "ProgramColours.h"
+
 #include <QPainter>
 
 namespace brevanta {
@@ -17,13 +19,13 @@ void CellMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 void CellMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (Covers(index.column(), index.row())) PaintMarkFrame(*painter, option.rect);
+    if (Covers(index.column(), index.row())) PaintFrame(*painter, option.rect, option.palette);
 }
 
-void PaintMarkFrame(QPainter& painter, const QRect& cell)
+void CellMarkDelegate::PaintFrame(QPainter& painter, const QRect& cell, const QPalette& palette) const
 {
-    constexpr int w = CellMarkDelegate::kFrameWidth;
-    const QColor colour = CellMarkDelegate::kFrame;
+    const int w = frameWidth_;
+    const QColor colour = ColoursFor(palette).markFrame;
     painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), w), colour);
     painter.fillRect(QRect(cell.left(), cell.bottom() - w + 1, cell.width(), w), colour);
     painter.fillRect(QRect(cell.left(), cell.top() + w, w, cell.height() - 2 * w), colour);

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "Exceptions.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,6 +175,7 @@ void ShowErrorBox(const QString& caption, const QString& text)
     box.setTextFormat(Qt::PlainText);
     if (!whole) box.setDetailedText(text); // always plain text
     DescribeForAssistiveTechnology(box, whole);
+    ApplyProgramZoom(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -38,7 +38,7 @@ protected:
         QLineEdit::paintEvent(event);
         if (!marks_.Covers(grid_.Col(), grid_.Row())) return;
         QPainter painter(this);
-        PaintMarkFrame(painter, rect());
+        marks_.PaintFrame(painter, rect(), palette());
     }
     // Moved to another cell, whose mark may differ.
     void moveEvent(QMoveEvent* event) override
@@ -110,6 +110,14 @@ void MatrixGridView::SetMark(const std::optional<CellMark>& mark)
     marks_->SetMark(mark);
     viewport()->update();
     if (editor_) editor_->update();
+}
+
+void MatrixGridView::SetCellSize(int columnWidth, int rowHeight, int markFrameWidth)
+{
+    horizontalHeader()->setDefaultSectionSize(columnWidth + kLineWidth);
+    verticalHeader()->setDefaultSectionSize(rowHeight + kLineWidth);
+    marks_->SetFrameWidth(markFrameWidth);
+    viewport()->update();
 }
 
 void MatrixGridView::SetMatrixName(const QString& name)

@@ -42,6 +42,11 @@ public:
     // The in-place editor, or null for a grid that cannot be edited.
     QLineEdit* Editor() const { return editor_; }
 
+    // The cells' size without the grid line after them, and the width of a
+    // marked cell's frame: the constants above unless a zoomed window sets
+    // others.
+    void SetCellSize(int columnWidth, int rowHeight, int markFrameWidth);
+
     // Draws the cells that the selected log line is about; none for nothing.
     void SetMark(const std::optional<CellMark>& mark);
 

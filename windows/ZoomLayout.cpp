@@ -1,0 +1,124 @@
+#include "ZoomLayout.h"
+
+#include "Frames.h"
+#include "MatrixGridView.h"
+#include "StepLogView.h"
+#include "CellMarkDelegate.h"
+#include "Zoom.h"
+#include "ZilLine.h"
+
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+namespace brevanta {
+
+namespace {
+
+const char* const kFitsText = "brevantaFitsText";
+
+QRect ZoomedRect(const QRect& designed, int percent)
+{
+    const ZoomedSpan x = ZoomedSpanOf(designed.x(), designed.width(), percent);
+    const ZoomedSpan y = ZoomedSpanOf(designed.y(), designed.height(), percent);
+    return {x.start, y.start, x.length, y.length};
+}
+
+int OwnFontPixels(const QWidget& widget)
+{
+    return widget.testAttribute(Qt::WA_SetFont) ? widget.font().pixelSize() : 0;
+}
+
+void SetFontPixels(QWidget& widget, int pixels)
+{
+    QFont font = widget.font();
+    if (font.pixelSize() == pixels) return;
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+// The sizes that the program's own controls draw with.
+void ZoomDrawing(QWidget& widget, int percent)
+{
+    const int line = ZoomedLineWidth(percent);
+    if (auto* zilLine = qobject_cast<TZilLine*>(&widget)) {
+        zilLine->SetPenWidth(line);
+    } else if (auto* bevel = qobject_cast<TBevel*>(&widget)) {
+        bevel->SetLineWidth(line);
+    } else if (auto* panel = qobject_cast<TPanel*>(&widget)) {
+        panel->SetBevelWidth(line);
+    } else if (auto* grid = qobject_cast<MatrixGridView*>(&widget)) {
+        // A cell and the grid line after it grow together, so that the
+        // grid's pitch is the designed one zoomed.
+        constexpr int lineWidth = MatrixGridView::kLineWidth;
+        grid->SetCellSize(Zoomed(MatrixGridView::kColumnWidth + lineWidth, percent) - lineWidth,
+                          Zoomed(MatrixGridView::kRowHeight + lineWidth, percent) - lineWidth,
+                          Zoomed(CellMarkDelegate::kFrameWidth, percent));
+    } else if (auto* log = qobject_cast<StepLogView*>(&widget)) {
+        log->SetItemHeight(Zoomed(StepLogView::kItemHeight, percent));
+    }
+}
+
+} // namespace
+
+void MarkFitsText(QLabel* label)
+{
+    label->setProperty(kFitsText, true);
+}
+
+ZoomLayout::ZoomLayout(QWidget& window)
+    : window_(window), designedSize_(window.size()), windowFontPixels_(window.font().pixelSize())
+{
+    Record(window_);
+}
+
+// The window's controls, and the controls inside its panels. The inner
+// parts of composite controls (a grid's scroll bars, a box's edit field)
+// are laid out by the controls themselves.
+void ZoomLayout::Record(QWidget& parent)
+{
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        auto* label = qobject_cast<QLabel*>(child);
+        controls_.push_back({child, child->geometry(), OwnFontPixels(*child),
+                             label && label->property(kFitsText).toBool(),
+                             label ? label->pixmap() : QPixmap()});
+        if (qobject_cast<TPanel*>(child)) Record(*child);
+    }
+}
+
+void ZoomLayout::Apply(int percent)
+{
+    // Fonts first: a label that fits its caption measures it in the new one.
+    if (windowFontPixels_ > 0) SetFontPixels(window_, Zoomed(windowFontPixels_, percent));
+    for (const Control& control : controls_)
+        if (control.widget && control.fontPixels > 0) SetFontPixels(*control.widget, Zoomed(control.fontPixels, percent));
+
+    window_.setFixedSize(Zoomed(designedSize_.width(), percent), Zoomed(designedSize_.height(), percent));
+    for (const Control& control : controls_) {
+        QWidget* widget = control.widget;
+        if (!widget) continue;
+        const QRect zoomed = ZoomedRect(control.designed, percent);
+        if (control.fitsText) {
+            auto* label = static_cast<QLabel*>(widget);
+            label->adjustSize();
+            // A right-aligned caption grows to the left of its right edge.
+            const bool right = label->alignment() & Qt::AlignRight;
+            label->move(right ? zoomed.x() + zoomed.width() - label->width() : zoomed.x(), zoomed.y());
+        } else {
+            widget->setGeometry(zoomed);
+        }
+        // A picture has only the pixels it was drawn with: each becomes a
+        // block of whole pixels, never a blur.
+        if (!control.picture.isNull()) {
+            static_cast<QLabel*>(widget)->setPixmap(
+                percent == kActualSize ? control.picture
+                                       : control.picture.scaled(Zoomed(control.picture.width(), percent),
+                                                                Zoomed(control.picture.height(), percent),
+                                                                Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        }
+        ZoomDrawing(*widget, percent);
+    }
+}
+
+} // namespace brevanta
