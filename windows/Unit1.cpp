@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     const auto follow = [this](TextLabel& field, QLabel* label, Size size) {
         connections_.push_back(field.Changed.ConnectScoped([&field, label, size] {
             label->setText(QString::fromStdString(field.Caption()));
-            if (size == Size::FitsText) label->adjustSize();
+            if (size == Size::FitsText) FitText(label);
         }));
     };
     const auto text = [](const TextLabel& field) { return QString::fromStdString(field.Caption()); };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -12,9 +15,15 @@ class QWidget;
 
 namespace brevanta {
 
-// Marks a label that takes the size of its caption: zoomed, it keeps its
-// place and fits its caption in the zoomed font again.
+// Marks a label that takes the size of its caption.
 void MarkFitsText(QLabel* label);
+// Sizes a label marked so to its caption: at the designed size as QLabel
+// does; zoomed, to the designed size multiplied by the level, as every
+// other control. Hinted text does not grow exactly with its font (a line
+// of 277 pixels becomes 353 at 125 % instead of 346), so where the caption
+// would outgrow its place the zoomed font is narrowed by those few per
+// cent rather than the caption cut off.
+void FitText(QLabel* label);
 
 // Lays a window of fixed design out again at a zoom level. It records the
 // window as it stands (at its designed size) and then sets, for every
@@ -38,11 +47,14 @@ private:
         QPointer<QWidget> widget;
         QRect designed;
         int fontPixels; // 0: the font comes from the parent
-        bool fitsText;
         QPixmap picture;
     };
     void Record(QWidget& parent);
 
+    // Labels fitting their caption get a font of their own when zoomed;
+    // at the designed size they go back to this one (an empty font: the
+    // window's).
+    std::vector<std::pair<QPointer<QLabel>, QFont>> ownFonts_;
     QWidget& window_;
     QSize designedSize_;
     int windowFontPixels_;
