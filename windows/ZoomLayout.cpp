@@ -7,7 +7,10 @@
 #include "Zoom.h"
 #include "ZilLine.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -73,6 +76,15 @@ void ZoomDrawing(QWidget& widget, int percent)
     }
 }
 
+// A widget that only holds others, which its own layout or the program
+// place; composite controls (a grid, a box) place their parts themselves.
+bool HoldsControls(const QWidget& widget)
+{
+    const QMetaObject* kind = widget.metaObject();
+    return qobject_cast<const TPanel*>(&widget) || kind == &QWidget::staticMetaObject
+        || kind == &QFrame::staticMetaObject || kind == &QGroupBox::staticMetaObject;
+}
+
 } // namespace
 
 void MarkFitsText(QLabel* label)
@@ -105,7 +117,8 @@ void FitText(QLabel* label)
 }
 
 ZoomLayout::ZoomLayout(QWidget& window)
-    : window_(window), designedSize_(window.size()), windowFontPixels_(window.font().pixelSize())
+    : window_(window), designedSize_(window.size()), fixedSize_(window.minimumSize() == window.maximumSize()),
+      windowFontPixels_(window.font().pixelSize())
 {
     Record(window_);
 }
@@ -115,18 +128,19 @@ ZoomLayout::ZoomLayout(QWidget& window)
 // are laid out by the controls themselves.
 void ZoomLayout::Record(QWidget& parent)
 {
+    const bool placed = !parent.layout();
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) continue;
         auto* label = qobject_cast<QLabel*>(child);
-        const bool fitsText = label && label->property(kFitsText).toBool();
+        const bool fitsText = placed && label && label->property(kFitsText).toBool();
         if (fitsText) {
             label->setProperty(kDesignedPlace, label->geometry());
             label->setProperty(kDesignedFont, label->font());
             ownFonts_.push_back({label, label->testAttribute(Qt::WA_SetFont) ? label->font() : QFont()});
         }
-        controls_.push_back({child, child->geometry(), fitsText ? 0 : OwnFontPixels(*child),
+        controls_.push_back({child, placed ? child->geometry() : QRect(), fitsText ? 0 : OwnFontPixels(*child),
                              label ? label->pixmap() : QPixmap()});
-        if (qobject_cast<TPanel*>(child)) Record(*child);
+        if (HoldsControls(*child)) Record(*child);
     }
 }
 
@@ -137,7 +151,9 @@ void ZoomLayout::Apply(int percent)
     for (const Control& control : controls_)
         if (control.widget && control.fontPixels > 0) SetFontPixels(*control.widget, Zoomed(control.fontPixels, percent));
 
-    window_.setFixedSize(Zoomed(designedSize_.width(), percent), Zoomed(designedSize_.height(), percent));
+    const QSize size(Zoomed(designedSize_.width(), percent), Zoomed(designedSize_.height(), percent));
+    if (fixedSize_) window_.setFixedSize(size);
+    else window_.resize(size.expandedTo(window_.minimumSizeHint()));
     for (const Control& control : controls_) {
         QWidget* widget = control.widget;
         if (!widget) continue;
@@ -151,7 +167,7 @@ void ZoomLayout::Apply(int percent)
                 label->setGeometry(control.designed);
             }
             FitText(label);
-        } else {
+        } else if (!control.designed.isNull()) {
             widget->setGeometry(ZoomedRect(control.designed, percent));
         }
         // A picture has only the pixels it was drawn with: each becomes a

@@ -45,7 +45,7 @@ public:
 private:
     struct Control {
         QPointer<QWidget> widget;
-        QRect designed;
+        QRect designed; // null: a layout places it
         int fontPixels; // 0: the font comes from the parent
         QPixmap picture;
     };
@@ -57,6 +57,7 @@ private:
     std::vector<std::pair<QPointer<QLabel>, QFont>> ownFonts_;
     QWidget& window_;
     QSize designedSize_;
+    bool fixedSize_;
     int windowFontPixels_;
     std::vector<Control> controls_;
 };

@@ -4,6 +4,7 @@
 #include "CellMarkDelegate.h"
 #include "DimensionCombo.h"
 #include "Exceptions.h"
+#include "Fonts.h"
 #include "Frames.h"
 #include "ProgramActions.h"
 #include "ProgramFeatures.h"
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -107,6 +109,7 @@ private slots:
     void windowMovesBackJustEnoughToStayOnTheScreen();
     void zoomStopsWhereTheScreenEndsAndSaysSo();
     void errorReportTextIsZoomed();
+    void anotherWindowFollowsTheZoom();
     void levelIsKeptForTheNextStart();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
@@ -393,6 +396,40 @@ void ZoomTest::errorReportTextIsZoomed()
     });
     ShowErrorBox(QStringLiteral("caption"), QStringLiteral("'x' is not a valid integer value."));
     QVERIFY(checked);
+}
+
+// A window of another kind, laid out by a QLayout, joins the zoom later:
+// it takes the current level at once, its fonts grow and its layout
+// follows them; its own hook hears every level.
+void ZoomTest::anotherWindowFollowsTheZoom()
+{
+    TheZoom().SetLevel(150);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* title = new QLabel(QStringLiteral("Practice"), &window);
+    QFont bold = title->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* button = new QPushButton(QStringLiteral("Check"), &window);
+    layout->addWidget(title);
+    layout->addWidget(button);
+    window.setFont(LayoutFont("MS Sans Serif", 11));
+    window.resize(300, 200);
+    QList<int> heard;
+    TheZoom().Follow(&window, [&](int level) { heard << level; });
+    QCOMPARE(heard, QList<int>{150});
+    QCOMPARE(title->font().pixelSize(), 24);
+    QCOMPARE(button->font().pixelSize(), Zoomed(11, 150));
+    QCOMPARE(window.size(), QSize(450, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(button->height() >= button->sizeHint().height()); // placed by its layout, at its zoomed size
+
+    TheZoom().ActualSize();
+    QCOMPARE(heard, (QList<int>{150, 100}));
+    QCOMPARE(title->font().pixelSize(), 16);
+    QCOMPARE(window.size(), QSize(300, 200));
 }
 
 void ZoomTest::levelIsKeptForTheNextStart()
