@@ -35,6 +35,11 @@ public:
     // The frame's width: kFrameWidth unless a zoomed window sets another.
     int FrameWidth() const { return frameWidth_; }
     void SetFrameWidth(int width) { frameWidth_ = width; }
+    // The width of the grid lines: 1, as the table draws them, unless a
+    // zoomed window sets more; the extra pixels are taken from the cells'
+    // right and bottom sides.
+    void SetGridLineWidth(int width) { extraLine_ = width - 1; }
+    int ExtraGridLine() const { return extraLine_; }
     // The frame as it shows on a grid drawn with `palette`.
     void PaintFrame(QPainter& painter, const QRect& cell, const QPalette& palette) const;
 
@@ -46,6 +51,7 @@ protected:
 private:
     std::optional<CellMark> mark_;
     int frameWidth_ = kFrameWidth;
+    int extraLine_ = 0;
 };
 
 } // namespace brevanta

@@ -112,12 +112,14 @@ void MatrixGridView::SetMark(const std::optional<CellMark>& mark)
     if (editor_) editor_->update();
 }
 
-void MatrixGridView::SetCellSize(int columnWidth, int rowHeight, int markFrameWidth)
+void MatrixGridView::SetCellSize(int columnWidth, int rowHeight, int markFrameWidth, int lineWidth)
 {
+    marks_->SetGridLineWidth(lineWidth);
     horizontalHeader()->setDefaultSectionSize(columnWidth + kLineWidth);
     verticalHeader()->setDefaultSectionSize(rowHeight + kLineWidth);
     marks_->SetFrameWidth(markFrameWidth);
     viewport()->update();
+    PlaceEditor();
 }
 
 void MatrixGridView::SetMatrixName(const QString& name)
@@ -172,7 +174,9 @@ void MatrixGridView::RefreshEditorText()
 void MatrixGridView::PlaceEditor()
 {
     if (!editor_) return;
-    const QRect cell = visualRect(model_->index(grid_.Row(), grid_.Col()));
+    // Over the cell, up to the grid lines round it.
+    const QRect cell = visualRect(model_->index(grid_.Row(), grid_.Col()))
+                           .adjusted(0, 0, -marks_->ExtraGridLine(), -marks_->ExtraGridLine());
     if (cell.isEmpty()) {
         editor_->hide();
         return;

@@ -70,7 +70,7 @@ void ZoomDrawing(QWidget& widget, int percent)
         constexpr int lineWidth = MatrixGridView::kLineWidth;
         grid->SetCellSize(Zoomed(MatrixGridView::kColumnWidth + lineWidth, percent) - lineWidth,
                           Zoomed(MatrixGridView::kRowHeight + lineWidth, percent) - lineWidth,
-                          Zoomed(CellMarkDelegate::kFrameWidth, percent));
+                          Zoomed(CellMarkDelegate::kFrameWidth, percent), line);
     } else if (auto* log = qobject_cast<StepLogView*>(&widget)) {
         log->SetItemHeight(Zoomed(StepLogView::kItemHeight, percent));
     }

@@ -321,8 +321,16 @@ void ZoomTest::workingAtAZoomedLevel()
     // A cell: its editor sits over it; typing reaches the grid.
     ClickCell(form->m1, 1, 2);
     QCOMPARE(Focus(), form->m1->Editor());
-    QCOMPARE(form->m1->Editor()->geometry(), form->m1->visualRect(form->m1->model()->index(2, 1)));
-    QCOMPARE(form->m1->Editor()->geometry().width(), Zoomed(31, 150) - 1);
+    // Grid lines two pixels wide at 150 %: the editor covers the cell up to them.
+    const QRect editedCell = form->m1->visualRect(form->m1->model()->index(2, 1));
+    QCOMPARE(form->m1->Editor()->geometry(), editedCell.adjusted(0, 0, -1, -1));
+    QCOMPARE(editedCell.width(), Zoomed(31, 150) - 1);
+    const QImage lines = form->m1->viewport()->grab().toImage();
+    const QColor gridColour = lines.pixelColor(editedCell.right() + 1, editedCell.center().y() - 25);
+    for (const QPoint& line : {QPoint(editedCell.right(), editedCell.center().y() - 25), QPoint(editedCell.left() - 2, 5),
+                               QPoint(editedCell.center().x(), editedCell.top() - 2)})
+        QCOMPARE(lines.pixelColor(line), gridColour);
+    QVERIFY(lines.pixelColor(editedCell.right() - 1, editedCell.center().y() - 25) != gridColour);
     Type(QStringLiteral("7a"));
     QCOMPARE(QString::fromStdString(form->State().m1.Cell(1, 2)), QStringLiteral("7"));
 
