@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QWheelEvent>
@@ -142,6 +143,14 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event)
     // on a smaller screen, still shows whole.
     if (event->type() == QEvent::Show && watched->isWidgetType() && Follows(static_cast<QWidget*>(watched)))
         KeepOnScreen(*static_cast<QWidget*>(watched));
+    // A context menu is a window of its own, built when it opens, which
+    // takes no font from the window it belongs to: it gets the zoomed one
+    // once, before it first shows.
+    if (event->type() == QEvent::Polish) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->parentWidget()
+                                                         && Follows(menu->parentWidget()->window()))
+            ApplyProgramZoom(*menu);
+    }
     if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() == Qt::ControlModifier && Follows(static_cast<QWidget*>(watched)->window())) {

@@ -250,9 +250,12 @@ void ZoomTest::keysMenuAndWheelZoomBothWindows()
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->Memo1->setFocus();
         // Opened from the keyboard, chosen by keys, as a person would.
-        QTimer::singleShot(0, this, [downs] {
+        QTimer::singleShot(0, this, [this, downs] {
             QWidget* menu = QApplication::activePopupWidget();
             QVERIFY(menu && menu->objectName() == QLatin1String("programMenu"));
+            // In the zoomed font, as the window it belongs to.
+            const QMenu designed;
+            QCOMPARE(menu->font().pointSizeF(), designed.font().pointSizeF() * TheZoom().Level() / 100);
             for (int i = 0; i < downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });
