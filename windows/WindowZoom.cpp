@@ -31,9 +31,10 @@ QSize FrameOf(const QWidget& window)
     return window.frameGeometry().size() - window.geometry().size();
 }
 
+// "150 %", never broken between the number and its sign.
 std::string Percent(int level)
 {
-    return std::to_string(level) + " %";
+    return std::to_string(level) + "\u00a0%";
 }
 
 } // namespace

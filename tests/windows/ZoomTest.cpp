@@ -383,7 +383,7 @@ void ZoomTest::zoomStopsWhereTheScreenEndsAndSaysSo()
     QCOMPARE(TheZoom().Level(), 150);
     PressKey(Qt::Key_Equal);
     QCOMPARE(TheZoom().Level(), 150);
-    QCOMPARE(reports->Take(), QStringList{QStringLiteral("The screen has no room for the window at 175 %; it shows at 150 %.")});
+    QCOMPARE(reports->Take(), QStringList{QString::fromUtf8("The screen has no room for the window at 175\u00a0%; it shows at 150\u00a0%.")});
     QVERIFY(laptop.contains(form->frameGeometry()));
     TheZoom().ActualSize();
     // Asked for more than fits at once: the largest level that fits.
