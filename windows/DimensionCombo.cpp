@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace brevanta {
 
@@ -28,6 +29,16 @@ DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChang
     // until the user changes the box.
     connect(this, &QComboBox::editTextChanged, this, [change = std::move(textChange)](const QString& t) { change(t); });
     connections_.push_back(box_.SelectAllRequested.ConnectScoped([this] { lineEdit()->selectAll(); }));
+    // A text the program gives the box (a practice task shown step by step)
+    // shows in its edit field; the box's handler has run already, so the
+    // field takes it without raising the change again.
+    connections_.push_back(box_.OnChange.ConnectScoped([this] {
+        const QString text = QString::fromStdString(box_.Text());
+        if (currentText() == text) return;
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(findText(text));
+        setEditText(text);
+    }));
 
     // The combo box hands typed keys to its edit field itself, so the filter
     // sits on the combo box, where every key arrives first.

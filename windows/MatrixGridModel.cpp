@@ -50,8 +50,25 @@ int MatrixGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        const QString note = CellNoteAt(index.column(), index.row());
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return CellText(grid_.Cell(index.column(), index.row()));
+}
+
+void MatrixGridModel::SetCellNote(CellNote note)
+{
+    note_ = std::move(note);
+    CellNotesChanged();
+}
+
+void MatrixGridModel::CellNotesChanged()
+{
+    emit dataChanged(index(0, 0), index(grid_.RowCount() - 1, grid_.ColCount() - 1),
+                     {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 QVariant MatrixGridModel::headerData(int section, Qt::Orientation orientation, int role) const

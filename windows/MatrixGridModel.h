@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 namespace brevanta {
@@ -20,6 +21,15 @@ public:
 
     MatrixGrid& Grid() const { return grid_; }
 
+    // Words about a cell beyond its text ("wrong: empty"): its tooltip and
+    // its description for assistive technology; "" for none. Unset, cells
+    // have neither.
+    using CellNote = std::function<QString(int col, int row)>;
+    void SetCellNote(CellNote note);
+    QString CellNoteAt(int col, int row) const { return note_ ? note_(col, row) : QString(); }
+    // The notes may have changed: views and assistive technology ask again.
+    void CellNotesChanged();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -28,6 +38,7 @@ public:
 
 private:
     MatrixGrid& grid_;
+    CellNote note_;
     bool insertingColumns_ = false;
     bool insertingRows_ = false;
     std::vector<ScopedConnection> connections_;

@@ -1,5 +1,6 @@
 #include "ProgramColours.h"
 
+#include "AnswerMarks.h"
 #include "CellMarkDelegate.h"
 #include "Contrast.h"
 
@@ -30,7 +31,8 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double ratio)
 
 ProgramColours ColoursFor(const QPalette& palette)
 {
-    ProgramColours colours{kBlue, kRed, kBlue, kRed, kMarkFrame};
+    ProgramColours colours{kBlue, kRed, kBlue, kRed, kMarkFrame, AnswerMarkDelegate::kRightFrame,
+                           AnswerMarkDelegate::kWrongFrame};
     const QColor window = palette.color(QPalette::Window);
     if (IsDark(ToRgb(window))) {
         colours.stat1 = ReadableOn(kBlue, window, kTextContrast);
@@ -39,7 +41,10 @@ ProgramColours ColoursFor(const QPalette& palette)
         colours.zilLine2 = ReadableOn(kRed, window, kGraphicsContrast);
     }
     const QColor base = palette.color(QPalette::Base);
-    if (IsDark(ToRgb(base))) colours.markFrame = ReadableOn(kMarkFrame, base, kGraphicsContrast);
+    if (IsDark(ToRgb(base))) {
+        for (QColor* frame : {&colours.markFrame, &colours.rightFrame, &colours.wrongFrame})
+            *frame = ReadableOn(*frame, base, kGraphicsContrast);
+    }
     return colours;
 }
 

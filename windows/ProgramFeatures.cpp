@@ -1,5 +1,6 @@
 #include "ProgramFeatures.h"
 
+#include "PracticeWindow.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -12,6 +13,7 @@ namespace brevanta {
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
     AddZoomFeature(form1, form2);
+    AddPracticeFeature(form1);
 }
 
 } // namespace brevanta

@@ -41,8 +41,15 @@ std::string Percent(int level)
 
 struct Zoom::Follower {
     QPointer<QWidget> window;
-    std::unique_ptr<ZoomLayout> layout;
+    std::unique_ptr<ZoomLayout> layout; // null: the window lays itself out
     SetZoom setZoom;
+    QSize designedSize;
+
+    void Apply(int level) const
+    {
+        if (layout) layout->Apply(level);
+        if (setZoom) setZoom(level);
+    }
 };
 
 Zoom::Zoom(QObject* parent) : QObject(parent)
@@ -62,11 +69,23 @@ int Zoom::ProgramLevel()
 
 void Zoom::Follow(QWidget* window, SetZoom setZoom)
 {
-    auto follower = std::make_unique<Follower>(Follower{window, std::make_unique<ZoomLayout>(*window), std::move(setZoom)});
+    auto layout = std::make_unique<ZoomLayout>(*window);
+    const QSize designed = layout->DesignedSize();
+    Join(std::make_unique<Follower>(Follower{window, std::move(layout), std::move(setZoom), designed}));
+}
+
+void Zoom::FollowOwnLayout(QWidget* window, SetZoom setZoom)
+{
+    // Not shown yet, its layout has not given it its size.
+    const QSize designed = window->isVisible() ? window->size() : window->sizeHint().expandedTo(window->minimumSize());
+    Join(std::make_unique<Follower>(Follower{window, nullptr, std::move(setZoom), designed}));
+}
+
+void Zoom::Join(std::unique_ptr<Follower> follower)
+{
     if (level_ != kActualSize) {
-        follower->layout->Apply(level_);
-        if (follower->setZoom) follower->setZoom(level_);
-        KeepOnScreen(*window);
+        follower->Apply(level_);
+        KeepOnScreen(*follower->window);
     }
     followers_.push_back(std::move(follower));
 }
@@ -89,7 +108,7 @@ void Zoom::SetLevel(int percent)
         QWidget* window = follower->window;
         if (!window || !window->screen()) continue;
         const QSize frame = window->isVisible() ? FrameOf(*window) : knownFrame;
-        const QSize designed = follower->layout->DesignedSize();
+        const QSize designed = follower->designedSize;
         const QRect area = window->screen()->availableGeometry();
         level = LargestFittingZoom(level, {designed.width(), designed.height(), frame.width(), frame.height()},
                                    area.width(), area.height());
@@ -100,8 +119,7 @@ void Zoom::SetLevel(int percent)
         programLevel = level;
         for (const auto& follower : followers_) {
             if (!follower->window) continue;
-            follower->layout->Apply(level);
-            if (follower->setZoom) follower->setZoom(level);
+            follower->Apply(level);
             KeepOnScreen(*follower->window);
         }
         emit LevelChanged(level);
@@ -203,6 +221,18 @@ const QList<ZoomAction>& ZoomActions()
 
 } // namespace
 
+void AddZoomShortcuts(Zoom* zoom, QWidget& window)
+{
+    for (const ZoomAction& zoomAction : ZoomActions()) {
+        const auto run = zoomAction.run;
+        auto* action = new QAction(QString::fromLatin1(zoomAction.text), &window);
+        action->setShortcuts(zoomAction.shortcuts);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, zoom, [zoom, run] { RunHandler([&] { (zoom->*run)(); }); });
+        window.addAction(action);
+    }
+}
+
 Zoom* AddZoomFeature(TForm1& form1, TForm2& form2)
 {
     auto* zoom = new Zoom(&form1);
@@ -213,13 +243,9 @@ Zoom* AddZoomFeature(TForm1& form1, TForm2& form2)
         const auto run = zoomAction.run;
         form1.Actions().Add(ProgramActions::Section::View, QString::fromLatin1(zoomAction.text), zoomAction.shortcuts,
                             [zoom, run](QWidget*) { (zoom->*run)(); });
-        // The About window takes the same keys, for itself.
-        auto* action = new QAction(QString::fromLatin1(zoomAction.text), &form2);
-        action->setShortcuts(zoomAction.shortcuts);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, zoom, [zoom, run] { RunHandler([&] { (zoom->*run)(); }); });
-        form2.addAction(action);
     }
+    // The About window takes the same keys, for itself.
+    AddZoomShortcuts(zoom, form2);
     return zoom;
 }
 

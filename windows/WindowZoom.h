@@ -34,6 +34,10 @@ public:
     // size (100 %) when it starts to follow; it is laid out at the current
     // level at once.
     void Follow(QWidget* window, SetZoom setZoom = {});
+    // `window` follows the zoom, laying itself out at each level through
+    // `setZoom`; it is counted in the screen's room and kept on the screen.
+    // It must stand at 100 % when it starts to follow.
+    void FollowOwnLayout(QWidget* window, SetZoom setZoom);
 
     // Lays every following window out at `percent`, or at the largest
     // level up to it at which each still fits its screen's available area.
@@ -57,6 +61,7 @@ protected:
 
 private:
     struct Follower;
+    void Join(std::unique_ptr<Follower> follower);
     void KeepOnScreen(QWidget& window) const;
     bool Follows(const QWidget* window) const;
 
@@ -73,6 +78,8 @@ void ApplyProgramZoom(QWidget& window);
 // window's menu and the same shortcuts in the About window. Returns the
 // zoom, owned by `form1`; ZoomOf(form1) finds it again.
 Zoom* AddZoomFeature(TForm1& form1, TForm2& form2);
+// The zoom's shortcuts in another window that follows it.
+void AddZoomShortcuts(Zoom* zoom, QWidget& window);
 Zoom* ZoomOf(const TForm1& form1);
 
 } // namespace brevanta

@@ -1,6 +1,7 @@
 // The program's own colours on the desktop's palette: the designed blue and
 // red on a light one, readable lighter variants on a dark one, measured
 // from the pixels the window really draws.
+#include "AnswerMarks.h"
 #include "CellMarkDelegate.h"
 #include "Contrast.h"
 #include "ProgramColours.h"
@@ -148,13 +149,16 @@ void ColoursTest::coloursForAPalette()
         QCOMPARE(colours.zilLine1, QColor(0, 0, 255));
         QCOMPARE(colours.zilLine2, QColor(255, 0, 0));
         QCOMPARE(colours.markFrame, CellMarkDelegate::kFrame);
+        QCOMPARE(colours.rightFrame, AnswerMarkDelegate::kRightFrame);
+        QCOMPARE(colours.wrongFrame, AnswerMarkDelegate::kWrongFrame);
         return;
     }
     QVERIFY(Contrast(colours.stat1, window) >= 4.5);
     QVERIFY(Contrast(colours.stat2, window) >= 4.5);
     QVERIFY(Contrast(colours.zilLine1, window) >= 3.0);
     QVERIFY(Contrast(colours.zilLine2, window) >= 3.0);
-    QVERIFY(Contrast(colours.markFrame, palette.color(QPalette::Base)) >= 3.0);
+    for (const QColor& frame : {colours.markFrame, colours.rightFrame, colours.wrongFrame})
+        QVERIFY(Contrast(frame, palette.color(QPalette::Base)) >= 3.0);
     // Still blue and red: lighter, not another colour.
     for (const QColor& blue : {colours.stat1, colours.zilLine1}) QVERIFY(blue.blue() == 255 && blue.red() == blue.green());
     for (const QColor& red : {colours.stat2, colours.zilLine2}) QVERIFY(red.red() == 255 && red.green() == red.blue());

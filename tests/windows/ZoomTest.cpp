@@ -110,6 +110,7 @@ private slots:
     void zoomStopsWhereTheScreenEndsAndSaysSo();
     void errorReportTextIsZoomed();
     void anotherWindowFollowsTheZoom();
+    void practiceWindowZoomsWithTheOthers();
     void levelIsKeptForTheNextStart();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
@@ -245,18 +246,22 @@ void ZoomTest::keysMenuAndWheelZoomBothWindows()
         std::function<void()> act;
         int level;
     };
-    const auto menuItem = [this](int downs) {
+    const auto menuItem = [this](const char* caption) {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->Memo1->setFocus();
         // Opened from the keyboard, chosen by keys, as a person would.
-        QTimer::singleShot(0, this, [this, downs] {
-            QWidget* menu = QApplication::activePopupWidget();
+        QTimer::singleShot(0, this, [this, caption] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu && menu->objectName() == QLatin1String("programMenu"));
             // In the zoomed font, as the window it belongs to.
             const QMenu designed;
             QCOMPARE(menu->font().pointSizeF(), designed.font().pointSizeF() * TheZoom().Level() / 100);
-            for (int i = 0; i < downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
+            for (int i = 0; i < menu->actions().size(); ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                if (menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption)) break;
+            }
+            QVERIFY(menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption));
             QTest::keyClick(menu, Qt::Key_Return);
         });
         PressKey(Qt::Key_F10, Qt::ShiftModifier);
@@ -267,11 +272,11 @@ void ZoomTest::keysMenuAndWheelZoomBothWindows()
         {[this] { PressKey(Qt::Key_Minus); }, 125},
         {[this] { PressKey(Qt::Key_0); }, 100},
         {[this] { PressKey(Qt::Key_Minus); }, 100}, // no level below the designed size
-        {[&] { menuItem(1); }, 125},                // "Zoom in"
-        {[&] { menuItem(2); }, 100},                // "Zoom out"
+        {[&] { menuItem("Zoom in"); }, 125},
+        {[&] { menuItem("Zoom out"); }, 100},
         {[this] { CtrlWheel(form->m3->viewport(), 2); }, 150},
         {[this] { CtrlWheel(form->rows1, -1); }, 125},
-        {[&] { menuItem(3); }, 100},                // "Actual size"
+        {[&] { menuItem("Actual size"); }, 100},
     };
     for (const Step& step : steps) {
         step.act();
@@ -441,6 +446,27 @@ void ZoomTest::anotherWindowFollowsTheZoom()
     QCOMPARE(heard, (QList<int>{150, 100}));
     QCOMPARE(title->font().pixelSize(), 16);
     QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void ZoomTest::practiceWindowZoomsWithTheOthers()
+{
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_T);
+    QWidget* practice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("PracticeWindow")) practice = window;
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    QCOMPARE(practice->font().pixelSize(), Zoomed(11, 150));
+    // Its own keys zoom every window.
+    PressKey(Qt::Key_Minus);
+    QCOMPARE(TheZoom().Level(), 125);
+    QCOMPARE(practice->font().pixelSize(), Zoomed(11, 125));
+    QCOMPARE(form->size(), QSize(Zoomed(677, 125), Zoomed(453, 125)));
+    CtrlWheel(practice, -1);
+    QCOMPARE(TheZoom().Level(), 100);
+    QCOMPARE(practice->font().pixelSize(), 11);
 }
 
 void ZoomTest::levelIsKeptForTheNextStart()
