@@ -1,10 +1,13 @@
 #include "AccessibleRoles.h"
 
+#include "Announcer.h"
 #include "Frames.h"
+#include "GridAccessible.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ZilLine.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 
 namespace brevanta {
@@ -16,10 +19,22 @@ namespace {
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
+    if (QAccessibleInterface* grid = MakeGridAccessible(className, object)) return grid;
     auto* widget = static_cast<QWidget*>(object);
     const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
-    if (is(TForm1::staticMetaObject) || is(TForm2::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // The box holding an item view's scroll bar is a child the view's
+    // accessible table does not know: Qt complains of it ("Fix my
+    // children") whenever the scroll bar moves, and gives it no place. The
+    // table keeps one place for a pane of its own, the corner's.
+    const QString name = widget->objectName();
+    if ((name == QLatin1String("qt_scrollarea_vcontainer") || name == QLatin1String("qt_scrollarea_hcontainer"))
+        && qobject_cast<QAbstractItemView*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (is(TForm1::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Window);
+    // The About window is a dialog to a screen reader, which then reads its
+    // text when it opens; on screen it stays an ordinary window.
+    if (is(TForm2::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (is(Announcer::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Notification);
     if (is(TBevel::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Separator);
     if (is(TPanel::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (is(TZilLine::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Graphic);

@@ -2,10 +2,13 @@
 
 #include "Fields.h"
 #include "KeyCodes.h"
+#include "QuietEditorText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <optional>
 
 namespace brevanta {
 
@@ -55,8 +58,20 @@ QVariant DimensionCombo::inputMethodQuery(Qt::InputMethodQuery query) const
 bool DimensionCombo::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress) {
-        if (const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event)))
-            return keyFilter_(*typed) == 0; // a dropped character does nothing at all
+        const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        if (!typed) return QComboBox::eventFilter(watched, event);
+        // A kept character replaces the whole text, which the filter
+        // selects: a listener hears the character, not the selection's
+        // deletion besides ("Selection deleted").
+        const bool printable = *typed >= 0x20 && *typed != 0x7f;
+        std::optional<QuietEditorText> quiet;
+        if (printable)
+            quiet.emplace(lineEdit(), std::initializer_list{QAccessible::TextRemoved, QAccessible::TextUpdated,
+                                                            QAccessible::TextSelectionChanged});
+        if (keyFilter_(*typed) == 0) return true; // a dropped character does nothing at all
+        if (!quiet) return false;
+        QComboBox::event(event);
+        return true;
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "Exceptions.h"
+#include "Spoken.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
@@ -25,10 +26,16 @@ ErrorReporter& Reporter()
     return reporter;
 }
 
-// Messages waiting to be shown, one box at a time, in order.
-std::deque<QString>& Pending()
+// A failure's message, and for a screen reader the cell it is about, if any.
+struct Failure {
+    QString message;
+    QString cell;
+};
+
+// Failures waiting to be shown, one box at a time, in order.
+std::deque<Failure>& Pending()
 {
-    static std::deque<QString> pending;
+    static std::deque<Failure> pending;
     return pending;
 }
 
@@ -39,12 +46,12 @@ void ShowPending()
     if (showing) return; // the box on screen shows the next one when it closes
     showing = true;
     while (!Pending().empty()) {
-        const QString message = Pending().front();
+        const Failure failure = Pending().front();
         Pending().pop_front();
         const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
-        const QString text = QString::fromStdString(ErrorReportText(message.toStdString()));
+        const QString text = QString::fromStdString(ErrorReportText(failure.message.toStdString()));
         if (Reporter()) Reporter()(caption, text);
-        else ShowErrorBox(caption, text);
+        else ShowErrorBox(caption, text, failure.cell);
     }
     showing = false;
 }
@@ -119,19 +126,30 @@ QString Shortened(const QString& text)
 
 // The message box reads its message out as it shows it; its picture and its
 // details area have no text of their own, so they get names, and a
-// shortened message says where the whole of it is.
-void DescribeForAssistiveTechnology(QMessageBox& box, bool whole)
+// shortened message says where the whole of it is. The message names a bad
+// text but not where it stands: a screen reader hears the cell too, in the
+// box's description and, since the alert is read by its name as it opens,
+// after the caption.
+void DescribeForAssistiveTechnology(QMessageBox& box, bool whole, const QString& cell)
 {
     for (QLabel* label : box.findChildren<QLabel*>())
         if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Error"));
-    if (whole) return;
-    box.setAccessibleDescription(QStringLiteral("The message is shortened; Show Details gives the whole of it"));
-    for (QTextEdit* details : box.findChildren<QTextEdit*>()) details->setAccessibleName(QStringLiteral("Whole message"));
+    QStringList description;
+    if (!cell.isEmpty()) {
+        description << cell;
+        box.setAccessibleName(box.windowTitle() + QStringLiteral(", ") + cell);
+    }
+    if (!whole) {
+        description << QStringLiteral("The message is shortened; Show Details gives the whole of it");
+        for (QTextEdit* details : box.findChildren<QTextEdit*>())
+            details->setAccessibleName(QStringLiteral("Whole message"));
+    }
+    if (!description.isEmpty()) box.setAccessibleDescription(description.join(QStringLiteral(". ")));
 }
 
-void Report(const QString& message)
+void Report(const QString& message, const QString& cell = {})
 {
-    Pending().push_back(message);
+    Pending().push_back({message, cell});
     // After the event that ran the handler has been dealt with.
     QTimer::singleShot(0, qApp, &ShowPending);
 }
@@ -143,7 +161,8 @@ void RunHandler(const std::function<void()>& handler)
     try {
         handler();
     } catch (const Exception& e) {
-        Report(QString::fromStdString(e.Message()));
+        Report(QString::fromStdString(e.Message()),
+               e.Cell() ? QString::fromStdString(FailedCellWords(*e.Cell())) : QString());
     } catch (const std::bad_alloc&) {
         Report(QStringLiteral("Out of memory"));
     } catch (const std::exception& e) {
@@ -167,14 +186,14 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter)
     return std::exchange(Reporter(), std::move(reporter));
 }
 
-void ShowErrorBox(const QString& caption, const QString& text)
+void ShowErrorBox(const QString& caption, const QString& text, const QString& cell)
 {
     const bool whole = ShowsWhole(text);
     QMessageBox box(QMessageBox::Critical, caption, whole ? text : Shortened(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (!whole) box.setDetailedText(text); // always plain text
-    DescribeForAssistiveTechnology(box, whole);
+    DescribeForAssistiveTechnology(box, whole, cell);
     ApplyProgramZoom(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -25,7 +25,9 @@ QString ApplicationTitle(const QString& programPath);
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // The message box the program shows for a failure's message: plain text
-// (never markup), OK button, stop icon, every other window blocked.
-void ShowErrorBox(const QString& caption, const QString& text);
+// (never markup), OK button, stop icon, every other window blocked. `cell`
+// names the cell the failure is about ("Matrix 2, row 1, column 3"), for
+// assistive technology; empty when it is no cell's.
+void ShowErrorBox(const QString& caption, const QString& text, const QString& cell = {});
 
 } // namespace brevanta

@@ -2,6 +2,7 @@
 
 #include "CellText.h"
 #include "MatrixGrid.h"
+#include "Spoken.h"
 
 namespace brevanta {
 
@@ -55,6 +56,9 @@ QVariant MatrixGridModel::data(const QModelIndex& index, int role) const
         const QString note = CellNoteAt(index.column(), index.row());
         return note.isEmpty() ? QVariant() : QVariant(note);
     }
+    // A screen reader reads a cell by this text: its value and its place.
+    if (role == Qt::AccessibleTextRole)
+        return QString::fromStdString(SpokenCell(grid_.Cell(index.column(), index.row()), index.column(), index.row()));
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return CellText(grid_.Cell(index.column(), index.row()));
 }

@@ -2,15 +2,19 @@
 
 #include "CellMarkDelegate.h"
 #include "CellText.h"
+#include "GridAccessible.h"
 #include "KeyCodes.h"
 #include "MatrixGrid.h"
 #include "MatrixGridModel.h"
+#include "QuietEditorText.h"
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <optional>
 
 namespace brevanta {
 
@@ -140,24 +144,69 @@ void MatrixGridView::FollowGridCurrentCell()
 
 void MatrixGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
+    // QTableView would tell assistive technology that the focus went to the
+    // cell, numbered as in Qt's own table with its headers; an editable
+    // grid's focus is its editor, announced below.
+    if (editor_) QAbstractItemView::currentChanged(current, previous);
+    else QTableView::currentChanged(current, previous);
     if (!current.isValid()) return;
     const bool moved = current.column() != grid_.Col() || current.row() != grid_.Row();
     grid_.SetCurrent(current.column(), current.row());
     if (editor_ && moved) {
-        // A cell is entered with its whole text selected, so typing replaces it.
-        editor_->setText(CellText(grid_.Cell(grid_.Col(), grid_.Row())));
-        editor_->selectAll();
+        {
+            // A cell is entered with its whole text selected, so typing
+            // replaces it. The editor is named for its new cell and shows
+            // its text before it is presented there (below): no listener
+            // hears the old text go ("Selection deleted").
+            const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextInserted,
+                                                  QAccessible::TextUpdated, QAccessible::TextSelectionChanged,
+                                                  QAccessible::TextCaretMoved});
+            {
+                // With the focus, the new name is said as the editor arrives.
+                std::optional<QuietEditorText> name;
+                if (editor_->hasFocus()) name.emplace(editor_, std::initializer_list{QAccessible::NameChanged});
+                NameEditor();
+            }
+            editor_->setText(CellText(grid_.Cell(grid_.Col(), grid_.Row())));
+            editor_->selectAll();
+        }
+        // The editor on another cell is another object to a screen reader,
+        // presented afresh, never a repeat of the old focus.
+        RenewEditorAccessible(editor_);
     }
     PlaceEditor();
     NameEditor();
-    // Qt has just told assistive technology that the focus went to the cell
-    // (the grid counts as focused through its editor), but the keys still go
-    // to the editor: say so again, now that it names its new cell.
+    // The keys go to the editor: it has the focus, now on its new cell.
     if (editor_ && editor_->hasFocus() && QAccessible::isActive()) {
         QAccessibleEvent focus(editor_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+void MatrixGridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // As for the current cell: Qt's table would number the cells with its
+    // headers for assistive technology, and the editor is the selection.
+    if (editor_) QAbstractItemView::selectionChanged(selected, deselected);
+    else QTableView::selectionChanged(selected, deselected);
+}
+
+void MatrixGridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (editor_) return; // the editor has the focus and says its cell
+    // Entering the result reads its current cell, after Qt has told
+    // assistive technology of the grid's own focus.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+        if (!cell) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }, Qt::QueuedConnection);
 }
 
 void MatrixGridView::RefreshEditorText()
@@ -185,11 +234,10 @@ void MatrixGridView::PlaceEditor()
     editor_->show();
 }
 
-// The editor is a child of the viewport, which Qt's accessible table does not
-// list, so a listener cannot learn its cell from the table: its name says the
-// grid and the cell. Rows and columns count from 1, as the table's own row
-// and column headers do for a screen reader, and as cells are numbered in
-// algebra class.
+// The editor's name says the grid and the cell, so that a screen reader
+// arriving on it says where it is. Rows and columns count from 1, as a
+// screen reader counts table cells, and as cells are numbered in algebra
+// class.
 void MatrixGridView::NameEditor()
 {
     if (!editor_) return;
@@ -255,7 +303,17 @@ bool MatrixGridView::eventFilter(QObject* watched, QEvent* event)
         }
         // A character the filter drops goes no further: the editor neither
         // inserts it nor acts on it.
-        return FilterTypedCharacter(key);
+        if (FilterTypedCharacter(key)) return true;
+        // A kept character typed over the selection replaces it: a listener
+        // hears the character, not a deletion besides ("Selection deleted").
+        const auto typed = TypedCharacter(*key);
+        if (typed && *typed >= 0x20 && *typed != 0x7f && editor_->hasSelectedText()) {
+            const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextUpdated,
+                                                  QAccessible::TextSelectionChanged});
+            static_cast<QObject*>(editor_)->event(key);
+            return true;
+        }
+        return false;
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -1,7 +1,10 @@
 #include "StepLogView.h"
 
 #include "Fields.h"
+#include "Spoken.h"
 #include "StepMarks.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,7 +28,10 @@ int StepLogModel::rowCount(const QModelIndex& parent) const
 QVariant StepLogModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= log_.Count()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(log_.Items()[static_cast<std::size_t>(index.row())]);
+    const std::string& line = log_.Items()[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) return QString::fromStdString(line);
+    // A screen reader reads the line itself, the separator in words.
+    if (role == Qt::AccessibleTextRole) return QString::fromStdString(SpokenLogLine(line));
     if (role == Qt::AccessibleDescriptionRole) return QString::fromStdString(DescribeStep(log_.Step(index.row())));
     return {};
 }
@@ -79,6 +85,25 @@ void StepLogView::selectionChanged(const QItemSelection& selected, const QItemSe
     QListView::selectionChanged(selected, deselected);
     const QModelIndexList lines = selectionModel()->selectedRows();
     log_.SetItemIndex(lines.isEmpty() ? StepLog::kNoItem : lines.front().row());
+}
+
+void StepLogView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    if (model()->rowCount() == 0 || event->reason() == Qt::MouseFocusReason) return;
+    // Entering the log reads a line: the current one, else the first, made
+    // current as Qt does for a list entered from the keyboard (current, not
+    // selected: the grids' marks stay as they are).
+    if (!currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    // Qt tells assistive technology of the list's focus once this returns;
+    // the line's comes after it, or the list would have the last word.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
+    }, Qt::QueuedConnection);
 }
 
 void StepLogView::FollowFontName()

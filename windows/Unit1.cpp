@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessibleRoles.h"
+#include "Announcer.h"
 #include "DimensionCombo.h"
 #include "FailureReport.h"
 #include "Fonts.h"
@@ -9,6 +10,7 @@
 #include "ProgramActions.h"
 #include "ProgramColours.h"
 #include "StepLogView.h"
+#include "Spoken.h"
 #include "StepMarks.h"
 #include "ZilLine.h"
 #include "ZoomLayout.h"
@@ -172,6 +174,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     }));
     Button4 = MakeButton(this, "Button4", QStringLiteral("About"), {272, 336, 97, 25});
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+
+    // A screen reader drops the status lines' changes while the focus is in
+    // a box: the verdict is said when it flips, and so is a finished product.
+    announcer = new Announcer(this);
+    connections_.push_back(wb_.VerdictChanged.ConnectScoped(
+        [this] { announcer->Say(QString::fromStdString(VerdictAnnouncement(wb_))); }));
+    connections_.push_back(wb_.ProductDone.ConnectScoped(
+        [this] { announcer->Say(QString::fromStdString(ProductAnnouncement(wb_))); }));
 
     // What assistive technology says of each control beyond what it shows.
     // A label's name is its caption: a screen reader reads the number or the

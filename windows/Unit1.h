@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace brevanta {
 
+class Announcer;
 class DimensionCombo;
 class ProgramActions;
 class MatrixGridView;
@@ -73,6 +74,9 @@ public:
     QPushButton* Button3;
     StepLogView* Memo1;
     QPushButton* Button4;
+    // Says the verdict when it flips, and what "Do it!" made, to a screen
+    // reader; nothing on screen.
+    Announcer* announcer;
 
     void Memo1DblClick();
     void Button3Click();

@@ -94,6 +94,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Label3->setAccessibleDescription(QStringLiteral("Author"));
     Label4->setAccessibleDescription(QStringLiteral("Date of this version"));
     Button1->setAccessibleDescription(QStringLiteral("Closes this window"));
+    // Opened, the window is read as a dialog, by its description: the
+    // whole of what it says, short lines too, which a screen reader would
+    // pass over among its labels.
+    setAccessibleDescription(Label1->text() + QStringLiteral(". ") + Label3->text() + QStringLiteral(". ")
+                             + Label2->text().simplified() + QStringLiteral(". ") + Label4->text() + u'.');
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (!old) return;

@@ -25,6 +25,7 @@ void Workbench::cols2Change(Control*) { DimensionChange(cols2, m2, &MatrixGrid::
 
 void Workbench::CheckDimensions()
 {
+    const bool could = butGo.Enabled();
     // The inner dimensions are compared as the labels' texts, not as numbers.
     if (c1.Caption() == r2.Caption()) {
         stat1.SetCaption(texts::kStatEqual);
@@ -39,6 +40,7 @@ void Workbench::CheckDimensions()
     // only ever hold texts that converted before, so these cannot fail.
     m3.SetRowCount(StrToInt(r1.Caption()));
     m3.SetColCount(StrToInt(c2.Caption()));
+    if (butGo.Enabled() != could) VerdictChanged.Emit();
 }
 
 } // namespace brevanta

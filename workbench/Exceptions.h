@@ -1,9 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace brevanta {
+
+// A cell of matrix 1 or 2 (column and row from 0) whose text a failure is
+// about.
+struct FailedCell {
+    int matrix = 1;
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const FailedCell&, const FailedCell&) = default;
+};
 
 // Base of every failure the workbench raises. Message() is what the user
 // reads in the error report, exactly as it stands; it is kept whole, since a
@@ -12,9 +22,13 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
     const std::string& Message() const { return message_; }
+    // The cell whose text failed, when the failure is a cell's.
+    const std::optional<FailedCell>& Cell() const { return cell_; }
+    void SetCell(const FailedCell& cell) { cell_ = cell; }
 
 private:
     std::string message_;
+    std::optional<FailedCell> cell_;
 };
 
 // A text that is not an integer.

@@ -65,6 +65,18 @@ std::string TotalLine(std::int32_t p, std::int32_t t)
     return (LogLine() << p << " added to total, which is now " << t).Text();
 }
 
+// A factor's text as a number; a text that is not one fails with the cell
+// it stands in, so the report can lead the user there.
+std::int32_t Factor(const MatrixGrid& grid, int matrix, int col, int row)
+{
+    try {
+        return StrToInt(grid.Cell(col, row));
+    } catch (EConvertError& e) {
+        e.SetCell({matrix, col, row});
+        throw;
+    }
+}
+
 [[noreturn]] void TermOverflow(std::int32_t a, std::int32_t b)
 {
     throw EIntOverflow("Integer overflow in " + IntToStr(a) + " x " + IntToStr(b));
@@ -101,8 +113,8 @@ void Workbench::butGoClick(Control*)
             const int K = m1.ColCount();
             for (int k = 0; k < K; ++k) {
                 // A bad text stops the product here; what is logged stays.
-                const std::int32_t a = StrToInt(m1.Cell(k, r));
-                const std::int32_t b = StrToInt(m2.Cell(c, k));
+                const std::int32_t a = Factor(m1, 1, k, r);
+                const std::int32_t b = Factor(m2, 2, c, k);
                 std::int32_t p;
                 if (__builtin_mul_overflow(a, b, &p)) TermOverflow(a, b);
                 std::int32_t sum;
@@ -118,6 +130,7 @@ void Workbench::butGoClick(Control*)
             m3.SetCell(c, r, IntToStr(t));
         }
     }
+    ProductDone.Emit();
 }
 
 } // namespace brevanta

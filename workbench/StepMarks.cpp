@@ -1,6 +1,8 @@
 // Which cells of the three grids a line of the step log is about.
 #include "StepMarks.h"
 
+#include "Spoken.h"
+
 namespace brevanta {
 
 StepMarks MarksOf(const LogStep& step)
@@ -21,12 +23,15 @@ StepMarks SelectedMarks(const StepLog& log)
 
 std::string DescribeStep(const LogStep& step)
 {
-    const std::string r = std::to_string(step.row);
-    const std::string c = std::to_string(step.col);
-    const std::string result = ", result row " + r + ", col " + c;
+    // Counted from 1, as the grids read their cells: the line's own text
+    // counts from 0, and these words must lead to the cell the grid calls
+    // by the same number.
+    const std::string r = std::to_string(step.row + 1);
+    const std::string c = std::to_string(step.col + 1);
+    const std::string result = ", result " + CellPlace(step.col, step.row);
     if (step.term == LogStep::kNoTerm) return "row " + r + " of matrix 1 times column " + c + " of matrix 2" + result;
-    const std::string k = std::to_string(step.term);
-    return "row " + r + ", column " + k + " of matrix 1 times row " + k + ", column " + c + " of matrix 2" + result;
+    return CellPlace(step.term, step.row) + " of matrix 1 times " + CellPlace(step.col, step.term) + " of matrix 2"
+        + result;
 }
 
 } // namespace brevanta

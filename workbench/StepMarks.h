@@ -39,9 +39,10 @@ StepMarks MarksOf(const LogStep& step);
 // The marks of the log's selected line; nothing when no line is selected.
 StepMarks SelectedMarks(const StepLog& log);
 
-// The cells of a step in words, numbered as the log numbers them, for a
-// screen reader: "row 1 of matrix 1 times column 2 of matrix 2, result row
-// 1, col 2".
+// The cells of a step in words for a screen reader, counted from 1 as the
+// grids count them (the log's own lines count from 0): the line "Now at row
+// 0, col 1" is about "row 1 of matrix 1 times column 2 of matrix 2, result
+// row 1, column 2".
 std::string DescribeStep(const LogStep& step);
 
 } // namespace brevanta

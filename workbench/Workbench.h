@@ -80,6 +80,13 @@ public:
     ButtonState butGo;
     StepLog Memo1{std::string(texts::kSansFont)};
 
+    // The verdict on the inner dimensions has flipped: the matrices could
+    // be multiplied and now cannot, or the other way round. A box change
+    // that leaves the verdict as it was raises nothing.
+    Listeners<> VerdictChanged;
+    // "Do it!" has filled the result and the log without a failure.
+    Listeners<> ProductDone;
+
 private:
     void FillSampleMatrices();
     // Appends S to the step log, filed under logStep_.

@@ -12,10 +12,14 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # qt6-base-private-dev: the accessibility tests switch on Qt's platform
 # accessibility to hear its events. dbus-daemon to xdotool: the screen reader
 # test reads the real program over the accessibility bus on a virtual display.
+# The Orca test listens to the real screen reader: Orca, and speech through
+# speech-dispatcher's espeak-ng module (a recommendation of speech-dispatcher
+# that apt would skip here), sent to ALSA's null device by the test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
-               qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
+               qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
+               orca speech-dispatcher speech-dispatcher-espeak-ng)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest.

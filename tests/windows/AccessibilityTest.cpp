@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -110,10 +113,11 @@ std::vector<Expected> MainWindowTable()
         {"Bevel1", R::Separator, {}, ""},
         {"Bevel2", R::Separator, {}, ""},
         {"Label1", R::StaticText, Latin1("x"), "Matrix 1 times matrix 2"},
-        // Qt gives an item view's name as its value too.
-        {"m1", R::Table, Latin1("Matrix 1"), "First factor of the product", "Matrix 1"},
+        // An editable grid is the program's own table, whose value is empty;
+        // Qt's table (m3) gives its name as its value too.
+        {"m1", R::Table, Latin1("Matrix 1"), "First factor of the product"},
         {"m1/editor", R::EditableText, Latin1("Matrix 1, row 1, column 1"), "", "2"},
-        {"m2", R::Table, Latin1("Matrix 2"), "Second factor of the product", "Matrix 2"},
+        {"m2", R::Table, Latin1("Matrix 2"), "Second factor of the product"},
         {"m2/editor", R::EditableText, Latin1("Matrix 2, row 1, column 1"), "", "5"},
         {"m3", R::Table, Latin1("Result"), "Matrix 1 times matrix 2, filled by Do it!", "Result"},
         {"Label10", R::StaticText, Latin1("Rows"), "Rows of matrix 1"},
@@ -153,6 +157,8 @@ std::vector<Expected> MainWindowTable()
         {"label2", R::StaticText, Latin1("Answer ---->"), "The result is to the right"},
         {"Label3", R::StaticText, Latin1("<---- Calculations"), "The steps of the product are listed to the left"},
         {"Memo1", R::List, Latin1("Calculations"), "Every step of the last product, one line each", "Calculations"},
+        // Says the verdict when it flips and what "Do it!" made; nothing yet.
+        {"announcer", R::Notification, {}, ""},
     };
 }
 
@@ -160,7 +166,10 @@ std::vector<Expected> AboutWindowTable()
 {
     using R = QAccessible::Role;
     return {
-        {"", R::Window, Latin1("About this program"), ""},
+        // A dialog to a screen reader, which reads its description as it opens.
+        {"", R::Dialog, Latin1("About this program"),
+         "Brevanta 1.0. By Tolvey. Multiplies up to a 9x9 integer matrix. Written for Advanced Algebra class. "
+         "January 19th, 2000."},
         {"Image1", R::Graphic, Latin1("Brevanta icon"), ""},
         {"Label1", R::StaticText, Latin1("Brevanta 1.0"), "Program name and version"},
         {"Bevel1", R::Separator, {}, ""},
@@ -215,6 +224,9 @@ private slots:
     void editorSaysItsMatrixAndCell();
     void editorNameFollowsTheCellWhenTheGridShrinks();
     void cellsAndLogLinesReadAsText();
+    void editableGridListsItsCellsInPlace();
+    void verdictIsAnnouncedWhenItFlips();
+    void enteringTheLogReadsALine();
     void aboutWindowSaysWhatItShows_data();
     void aboutWindowSaysWhatItShows();
     void errorReportReadsItsMessage_data();
@@ -255,6 +267,8 @@ void AccessibilityTest::init()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Events().clear();
+    // Qt's warning for a control its accessible parent cannot place.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Fix my children")));
 }
 
 void AccessibilityTest::cleanup()
@@ -342,30 +356,46 @@ void AccessibilityTest::editorSaysItsMatrixAndCell()
 {
     QLineEdit* editor = Control<MatrixGridView>("m1")->Editor();
     QCOMPARE(Focus(), static_cast<QWidget*>(editor));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor);
+    const QAccessible::Id first = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(editor));
     Key(Qt::Key_Down);
     Key(Qt::Key_Right); // the text is selected in full, so the caret cannot go right
+    // On another cell the editor is another object to a screen reader, so
+    // that it is presented afresh rather than taken for the old focus.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor);
+    QVERIFY(QAccessible::uniqueId(iface) != first);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Matrix 1, row 2, column 2"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("2"));
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("2"));
-    // Each move ends with the editor announced as the focus, under the
-    // name of the cell it moved to.
+    // Its line is its whole text, the caret at its end as it is on arrival.
+    int start = -1, end = -1;
+    QCOMPARE(iface->textInterface()->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("2"));
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    // Its place in the tree is its cell's: no negative index.
+    QAccessibleInterface* grid = iface->parent();
+    QCOMPARE(grid->object(), static_cast<QObject*>(Control("m1")));
+    QCOMPARE(grid->indexOfChild(iface), 4);
+    QCOMPARE(grid->child(4), iface);
+    QCOMPARE(iface->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(iface->tableCellInterface()->columnIndex(), 1);
+    // Each move is heard as the editor's focus under the name of its new
+    // cell, and nothing of the text it is entered with.
     std::vector<Heard> all = Events();
     QStringList focus;
-    for (const Heard& event : all)
+    for (const Heard& event : all) {
         if (event.type == QAccessible::Focus && event.object == editor) focus << event.name;
+        QVERIFY2(event.object != editor || event.type == QAccessible::Focus, qPrintable(QString::number(event.type)));
+    }
     QCOMPARE(focus, QStringList({"Matrix 1, row 2, column 1", "Matrix 1, row 2, column 2"}));
     QCOMPARE(all.back().type, QAccessible::Focus);
     QCOMPARE(all.back().object, static_cast<QObject*>(editor));
-    QStringList names;
-    for (const Heard& event : Take(QAccessible::NameChanged))
-        if (event.object == editor) names << event.name;
-    QVERIFY(names.contains(QStringLiteral("Matrix 1, row 2, column 2")));
 
-    // Typing changes the value, not the name.
+    // Typing over the selection is heard as the typed text, not as the
+    // selection's deletion; typing changes the value, not the name.
+    Events().clear();
     Type(QStringLiteral("-8"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("-8"));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Matrix 1, row 2, column 2"));
+    QVERIFY(Take(QAccessible::TextRemoved).empty());
 
     // The other grid's editor, reached with Tab, says its own matrix.
     Key(Qt::Key_Tab, QStringLiteral("\t"));
@@ -401,7 +431,8 @@ void AccessibilityTest::cellsAndLogLinesReadAsText()
     QCOMPARE(result->columnCount(), 3);
     QAccessibleInterface* cell = result->cellAt(1, 2);
     QVERIFY(cell);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("10"));
+    // Its value and its place, counted from 1 as the log's descriptions are.
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("10, row 2, column 3"));
     // The table lists its headers although they are hidden on screen; a
     // screen reader says a cell's row and column by them. (Read from the
     // table's children: Qt 6.4 leaks the header cells a cell hands out.)
@@ -419,7 +450,95 @@ void AccessibilityTest::cellsAndLogLinesReadAsText()
     QVERIFY(lines);
     QCOMPARE(lines->rowCount(), 81);
     QCOMPARE(lines->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Now at row 0, col 0"));
-    QCOMPARE(lines->cellAt(80, 0)->text(QAccessible::Name), QStringLiteral("****************"));
+    // The log's scroll bar has a place on the way up to the window.
+    for (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+             Control<QAbstractScrollArea>("Memo1")->verticalScrollBar());
+         iface->parent(); iface = iface->parent())
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+    // The separator is said in words; on screen it stays a row of stars.
+    QCOMPARE(lines->cellAt(80, 0)->text(QAccessible::Name), QStringLiteral("Separator"));
+    QCOMPARE(lines->cellAt(80, 0)->text(QAccessible::Description),
+             QStringLiteral("row 3 of matrix 1 times column 3 of matrix 2, result row 3, column 3"));
+}
+
+void AccessibilityTest::editableGridListsItsCellsInPlace()
+{
+    // Matrix 1 as a table of its cells, row by row; the current one is the
+    // editor. Every child knows its index, and no cell reads another's.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Control("m1"));
+    QAccessibleTableInterface* cells = grid->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(grid->childCount(), 9);
+    QCOMPARE(cells->cellAt(0, 0)->object(), static_cast<QObject*>(Control<MatrixGridView>("m1")->Editor()));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("5, row 1, column 2"));
+    QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("3, row 3, column 1"));
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* child = grid->child(i);
+        QVERIFY(child);
+        QCOMPARE(grid->indexOfChild(child), i);
+        QCOMPARE(child->parent(), grid);
+        QAccessibleTableCellInterface* place = child->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(std::pair(place->rowIndex(), place->columnIndex()), std::pair(i / 3, i % 3));
+    }
+    // A narrower grid has fewer cells; a cell left outside reads nothing.
+    QAccessibleInterface* outside = cells->cellAt(2, 2);
+    Control("cols1")->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("2"));
+    QCOMPARE(grid->childCount(), 6);
+    QVERIFY(!cells->cellAt(2, 2));
+    QVERIFY(!outside->isValid());
+}
+
+void AccessibilityTest::verdictIsAnnouncedWhenItFlips()
+{
+    // What is announced, one entry for each time the notification shows.
+    const auto announced = [] {
+        QStringList said;
+        for (const Heard& event : Take(QAccessible::ObjectShow))
+            if (event.object->objectName() == QLatin1String("announcer")) said << event.name;
+        return said;
+    };
+    Control("cols1")->setFocus(Qt::TabFocusReason);
+    Events().clear();
+    Type(QStringLiteral("4"));
+    // The typed digit replaces the box's text: not heard as a deletion.
+    for (const Heard& event : Events())
+        QVERIFY(event.type != QAccessible::TextRemoved || event.object != Control<QComboBox>("cols1")->lineEdit());
+    QCOMPARE(announced(), QStringList{"These numbers are not equal, the matrices can not be multiplied. "
+                                      "Multiplication is impossible. Do it! is unavailable."});
+    // Another keystroke that leaves the verdict as it was says nothing.
+    Type(QStringLiteral("5"));
+    QCOMPARE(announced(), QStringList{});
+    Type(QStringLiteral("3"));
+    QCOMPARE(announced(), QStringList{"These numbers are equal, the matrices can be multiplied. The resulting "
+                                      "Matrix will have these dimensions: 3 by 3. Do it! is available."});
+    // "Do it!" says what it made.
+    QTest::mouseClick(Control("butGo"), Qt::LeftButton);
+    QCOMPARE(announced(), QStringList{"Result 3 by 3 ready, 81 lines in the log"});
+}
+
+void AccessibilityTest::enteringTheLogReadsALine()
+{
+    QTest::mouseClick(Control("butGo"), Qt::LeftButton);
+    // With no line current, the first; the line is told after the list.
+    Control("Button3")->setFocus(Qt::TabFocusReason);
+    Events().clear();
+    Key(Qt::Key_Tab, QStringLiteral("\t"));
+    // The last focus heard (QTRY_VERIFY asks more than once).
+    std::vector<Heard> focus;
+    const auto lineTold = [&](const QString& name) {
+        for (const Heard& heard : Take(QAccessible::Focus)) focus.push_back(heard);
+        return !focus.empty() && focus.back().object == Control("Memo1") && focus.back().name == name;
+    };
+    QTRY_VERIFY(lineTold(QStringLiteral("Now at row 0, col 0")));
+    // Left and entered again: the current line.
+    Key(Qt::Key_End);
+    Key(Qt::Key_Tab, QStringLiteral("\t"));
+    Events().clear();
+    focus.clear();
+    Key(Qt::Key_Backtab);
+    QTRY_VERIFY(lineTold(QStringLiteral("Separator")));
 }
 
 void AccessibilityTest::aboutWindowSaysWhatItShows_data()
@@ -440,14 +559,20 @@ void AccessibilityTest::errorReportReadsItsMessage_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("shortened");
-    QTest::newRow("whole") << QStringLiteral("'<b>x</b>' is not a valid integer value.") << false;
-    QTest::newRow("shortened") << "'" + QString(400, u'7') + "' is not a valid integer value." << true;
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("whole") << QStringLiteral("'<b>x</b>' is not a valid integer value.") << false << QString();
+    QTest::newRow("shortened") << "'" + QString(400, u'7') + "' is not a valid integer value." << true << QString();
+    QTest::newRow("a cell's") << QStringLiteral("'-' is not a valid integer value.") << false
+                              << QStringLiteral("Matrix 2, row 1, column 3");
+    QTest::newRow("a cell's, shortened") << "'" + QString(400, u'-') + "' is not a valid integer value." << true
+                                         << QStringLiteral("Matrix 1, row 9, column 9");
 }
 
 void AccessibilityTest::errorReportReadsItsMessage()
 {
     QFETCH(QString, message);
     QFETCH(bool, shortened);
+    QFETCH(QString, cell);
     bool checked = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -455,9 +580,13 @@ void AccessibilityTest::errorReportReadsItsMessage()
         const auto done = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(iface->role(), QAccessible::AlertMessage);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("caption"));
-        QCOMPARE(iface->text(QAccessible::Description),
-                 shortened ? QStringLiteral("The message is shortened; Show Details gives the whole of it") : QString());
+        // The cell a failure is about is heard with the caption, as the box
+        // opens, and in the description.
+        QCOMPARE(iface->text(QAccessible::Name), cell.isEmpty() ? QStringLiteral("caption") : "caption, " + cell);
+        QStringList description;
+        if (!cell.isEmpty()) description << cell;
+        if (shortened) description << QStringLiteral("The message is shortened; Show Details gives the whole of it");
+        QCOMPARE(iface->text(QAccessible::Description), description.join(QStringLiteral(". ")));
         // What the box shows, by the role assistive technology gives it.
         QStringList shown;
         QString details;
@@ -477,7 +606,7 @@ void AccessibilityTest::errorReportReadsItsMessage()
         QCOMPARE(details, shortened ? message : QString());
         checked = true;
     });
-    ShowErrorBox(QStringLiteral("caption"), message);
+    ShowErrorBox(QStringLiteral("caption"), message, cell);
     QVERIFY(checked);
 }
 

@@ -267,9 +267,9 @@ void StepMarksTest::screenReaderHearsTheCellsOfTheSelectedLine()
 {
     QAbstractItemModel* log = Log()->model();
     QCOMPARE(log->index(9, 0).data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("row 0 of matrix 1 times column 1 of matrix 2, result row 0, col 1"));
+             QStringLiteral("row 1 of matrix 1 times column 2 of matrix 2, result row 1, column 2"));
     QCOMPARE(log->index(13, 0).data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("row 0, column 1 of matrix 1 times row 1, column 1 of matrix 2, result row 0, col 1"));
+             QStringLiteral("row 1, column 2 of matrix 1 times row 2, column 2 of matrix 2, result row 1, column 2"));
 
     // What an assistive technology is told when the user selects a line.
     struct Heard {
@@ -297,8 +297,10 @@ void StepMarksTest::screenReaderHearsTheCellsOfTheSelectedLine()
             return h.type == type && h.name == name && h.description == description;
         });
     };
-    const QString cell01 = QStringLiteral("row 0 of matrix 1 times column 1 of matrix 2, result row 0, col 1");
-    const QString term0 = QStringLiteral("row 0, column 0 of matrix 1 times row 0, column 1 of matrix 2, result row 0, col 1");
+    // Counted from 1, as the grids count: the line "Now at row 0, col 1"
+    // leads to row 1, column 2 of the result.
+    const QString cell01 = QStringLiteral("row 1 of matrix 1 times column 2 of matrix 2, result row 1, column 2");
+    const QString term0 = QStringLiteral("row 1, column 1 of matrix 1 times row 1, column 2 of matrix 2, result row 1, column 2");
     QVERIFY(told(QAccessible::Focus, QStringLiteral("Now at row 0, col 1"), cell01));
     QVERIFY(told(QAccessible::SelectionAdd, QStringLiteral("Now at row 0, col 1"), cell01));
     QVERIFY(told(QAccessible::Focus, QStringLiteral("2 x 4 = 8"), term0));

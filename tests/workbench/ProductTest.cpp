@@ -119,6 +119,8 @@ TEST_P(FailingProduct, StopsAtTheTermAndKeepsWhatWasWritten)
         FAIL() << "the product did not fail";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), f.message);
+        // The failure names the cell that holds the bad text.
+        EXPECT_EQ(e.Cell(), (FailedCell{f.inM1 ? 1 : 2, f.col, f.row}));
     }
     EXPECT_EQ(wb.Memo1.Items().size(), f.lines);
     EXPECT_NE(wb.Memo1.Items().back(), kStars);
@@ -148,6 +150,7 @@ TEST_F(WorkbenchTest, WhenBothFactorsAreBadTheMessageNamesTheFirstMatrix)
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'a' is not a valid integer value");
+        EXPECT_EQ(e.Cell(), (FailedCell{1, 0, 0}));
     }
 }
 
@@ -174,6 +177,7 @@ TEST_P(OverflowingProduct, StopsWithTheOverflowMessage)
         FAIL() << "no overflow reported";
     } catch (const EIntOverflow& e) {
         EXPECT_EQ(e.Message(), o.message);
+        EXPECT_FALSE(e.Cell()); // no cell's text is at fault
     }
     EXPECT_EQ(wb.Memo1.Items(), o.log);
     EXPECT_EQ(wb.m3.Cell(0, 0), "old");

@@ -239,13 +239,15 @@ TEST_F(WorkbenchTest, EmptyingTheLogForgetsItsStepsAndItsSelection)
     EXPECT_EQ(wb.Memo1.Step(0), (LogStep{0, 0, kNone}));
 }
 
-TEST(StepDescription, NamesTheCellsAsTheLogNumbersThem)
+// The log's lines count from 0; what the program adds counts from 1, as
+// the grids do, so "Now at row 1, col 2" leads to row 2, column 3.
+TEST(StepDescription, NamesTheCellsAsTheGridsNumberThem)
 {
-    EXPECT_EQ(DescribeStep({1, 2, kNone}), "row 1 of matrix 1 times column 2 of matrix 2, result row 1, col 2");
+    EXPECT_EQ(DescribeStep({1, 2, kNone}), "row 2 of matrix 1 times column 3 of matrix 2, result row 2, column 3");
     EXPECT_EQ(DescribeStep({0, 2, 1}),
-              "row 0, column 1 of matrix 1 times row 1, column 2 of matrix 2, result row 0, col 2");
+              "row 1, column 2 of matrix 1 times row 2, column 3 of matrix 2, result row 1, column 3");
     EXPECT_EQ(DescribeStep({8, 0, 8}),
-              "row 8, column 8 of matrix 1 times row 8, column 0 of matrix 2, result row 8, col 0");
+              "row 9, column 9 of matrix 1 times row 9, column 1 of matrix 2, result row 9, column 1");
 }
 
 } // namespace

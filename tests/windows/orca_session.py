@@ -1,0 +1,266 @@
+"""A session with the real Orca screen reader, for tests that check what it says.
+
+OrcaSession starts, inside the current D-Bus session (run the test under
+dbus-run-session), everything a blind user has on a desktop: a virtual X
+display, the accessibility bus, speech-dispatcher with espeak-ng sent to
+ALSA's null device, Orca, and the program. Keys go to the program through
+xdotool, and what Orca speaks is read back from its debug log ("SPEECH
+OUTPUT" lines), the record of every utterance.
+
+Orca writes its debug log through a file it opens itself and would buffer
+it in blocks, so the log's lines would arrive late and in lumps. The debug
+file handed to Orca is a pseudo-terminal, for which Python buffers by
+line: every utterance reaches the session the moment Orca speaks it.
+
+    with OrcaSession(program) as orca:
+        orca.focus_window("Brevanta by Tolvey")
+        mark = orca.mark()
+        orca.key("Down")
+        orca.wait_spoken(r"row 2, column 1", since=mark)
+
+Orca kills every other Orca of the same user when it starts (--replace), so
+only one session may run on a machine at a time (CTest: RESOURCE_LOCK orca).
+Everything a session starts, it ends, speech-dispatcher (which Orca starts
+and which would outlive it) by its process id.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import tty
+
+from ScreenReaderTest import Failure, check, start_display
+
+# "SPEECH OUTPUT: 'text'" then, for most utterances, the voice it was said in.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*)?$")
+# speech-dispatcher's own configuration, read from the session's config
+# folder: with no sound card, speech would wait for good on an audio device
+# that is not there, and Orca with it.
+SPEECHD_CONF = """\
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DefaultModule espeak-ng
+LogLevel 1
+"""
+
+
+class OrcaSession:
+    """Orca and the program on a display of their own; see the module's text."""
+
+    def __init__(self, program, args=(), program_env=None, log_path=None, settle=0.6):
+        self.program_path = program
+        self.program_args = list(args)
+        self.extra_env = dict(program_env or {})
+        self.log_path = log_path  # Orca's whole debug log is copied here when set
+        self.settle = settle      # quiet seconds after which Orca is taken to be done speaking
+        self.started = []
+        self.spoken = []          # (monotonic time, utterance), in order
+        self.last_line = time.monotonic()
+        self.lock = threading.Lock()
+        self.tmp = None
+        self.env = None
+        self.program = None
+        self.window = None
+
+    # -- set-up and shut-down ---------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="brevanta-orca-")
+        root = self.tmp.name
+        dirs = {name: os.path.join(root, name) for name in ("home", "config", "data", "cache", "runtime")}
+        for path in dirs.values():
+            os.makedirs(path, mode=0o700)
+        os.makedirs(os.path.join(dirs["config"], "speech-dispatcher"))
+        with open(os.path.join(dirs["config"], "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write(SPEECHD_CONF)
+
+        display = start_display(self.started)
+        self.env = dict(os.environ, DISPLAY=display, HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
+                        XDG_DATA_HOME=dirs["data"], XDG_CACHE_HOME=dirs["cache"],
+                        XDG_RUNTIME_DIR=dirs["runtime"], GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
+        self.env.pop("SPEECHD_ADDRESS", None)
+        self.started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self._start_orca()
+        program_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program_env.update(self.extra_env)
+        self.program = subprocess.Popen([self.program_path] + self.program_args, env=program_env,
+                                        stderr=subprocess.PIPE, text=True)
+        self.started.append(self.program)
+        self.program_errors = []
+        threading.Thread(target=self._read_program_errors, daemon=True).start()
+
+    def _start_orca(self):
+        master, slave = os.openpty()
+        tty.setraw(slave)  # no line discipline: lines arrive as written
+        self.pty_master, self.pty_slave = master, slave
+        orca_log = os.path.join(self.tmp.name, "orca.out")
+        self.orca = subprocess.Popen(
+            ["orca", "--replace", "--debug-file=" + os.ttyname(slave)], env=self.env,
+            stdin=subprocess.DEVNULL, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
+        self.started.append(self.orca)
+        threading.Thread(target=self._read_orca_log, daemon=True).start()
+        # Orca listens for events once it has started its registry.
+        self.wait_logged(r"ORCA: Starting registry", timeout=30)
+
+    def _read_orca_log(self):
+        copy = open(self.log_path, "w") if self.log_path else None
+        pending = b""
+        self.log_lines = []
+        try:
+            while True:
+                try:
+                    chunk = os.read(self.pty_master, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                pending += chunk
+                *lines, pending = pending.split(b"\n")
+                now = time.monotonic()
+                with self.lock:
+                    for raw in lines:
+                        line = raw.decode("utf-8", "replace").rstrip("\r")
+                        self.log_lines.append(line)
+                        found = SPEECH.search(line)
+                        if found:
+                            self.spoken.append((now, found.group(1)))
+                    self.last_line = now
+                if copy:
+                    copy.write(b"\n".join(lines).decode("utf-8", "replace") + "\n")
+                    copy.flush()
+        finally:
+            if copy:
+                copy.close()
+
+    def _read_program_errors(self):
+        for line in self.program.stderr:
+            self.program_errors.append(line.rstrip("\n"))
+
+    def stop(self):
+        speechd = self._speech_dispatcher_pid()
+        for process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if speechd:
+            try:
+                os.kill(speechd, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for fd in ("pty_slave", "pty_master"):
+            if hasattr(self, fd):
+                try:
+                    os.close(getattr(self, fd))
+                except OSError:
+                    pass
+                delattr(self, fd)
+        if self.tmp:
+            self.tmp.cleanup()
+            self.tmp = None
+
+    def _speech_dispatcher_pid(self):
+        """The speech-dispatcher Orca started for this session, from its pid file."""
+        if not self.tmp:
+            return None
+        path = os.path.join(self.tmp.name, "runtime", "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        try:
+            with open(path) as f:
+                return int(f.read().strip())
+        except (OSError, ValueError):
+            return None
+
+    # -- driving the program ----------------------------------------------
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool"] + list(args), env=self.env, capture_output=True, text=True,
+                              timeout=20, check=True).stdout
+
+    def focus_window(self, title):
+        """Gives the window with this exact title the keyboard; no window manager does."""
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()[0]
+        self.xdotool("windowfocus", "--sync", self.window)
+        return self.window
+
+    def _refocus(self):
+        if self.window:
+            self.xdotool("windowfocus", "--sync", self.window)
+
+    def key(self, *keys, delay=120):
+        """Presses keys (xdotool names: "Tab", "ctrl+a", "Down") on the focused window."""
+        self._refocus()
+        self.xdotool("key", "--delay", str(delay), *keys)
+
+    def type(self, text, delay=120):
+        self._refocus()
+        self.xdotool("type", "--delay", str(delay), text)
+
+    # -- what Orca said ---------------------------------------------------
+
+    def mark(self):
+        """A point in what was spoken; later calls read from it."""
+        with self.lock:
+            return len(self.spoken)
+
+    def spoken_since(self, mark):
+        with self.lock:
+            return [text for _, text in self.spoken[mark:]]
+
+    def wait_logged(self, pattern, timeout=20):
+        regex = re.compile(pattern)
+        end = time.monotonic() + timeout
+        seen = 0
+        while time.monotonic() < end:
+            with self.lock:
+                lines = getattr(self, "log_lines", [])[seen:]
+                seen += len(lines)
+            if any(regex.search(line) for line in lines):
+                return
+            time.sleep(0.05)
+        raise Failure("Orca never logged %r" % pattern)
+
+    def wait_spoken(self, pattern, since=0, timeout=10):
+        """The first utterance since `since` that matches `pattern` (a regex); fails after timeout."""
+        regex = re.compile(pattern)
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            for text in self.spoken_since(since):
+                if regex.search(text):
+                    return text
+            time.sleep(0.05)
+        raise Failure("Orca did not say %r within %gs; it said %r" % (pattern, timeout, self.spoken_since(since)))
+
+    def settled(self, timeout=10):
+        """Waits until Orca has logged nothing for `settle` seconds: it is done with the last key."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            with self.lock:
+                quiet = time.monotonic() - self.last_line
+            if quiet >= self.settle:
+                return
+            time.sleep(0.05)
+
+    def said_after(self, mark, timeout=10):
+        """Everything spoken since `mark`, once Orca has fallen quiet."""
+        self.settled(timeout)
+        return self.spoken_since(mark)
