@@ -1,5 +1,7 @@
 #include "AnswerMarks.h"
 
+#include "ProgramColours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,7 +40,7 @@ void AnswerMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 void AnswerMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    PaintAnswerMark(*painter, option.rect, verdictOf_(index.row(), index.column()));
+    PaintAnswerMark(*painter, option.rect, verdictOf_(index.row(), index.column()), option.palette);
 }
 
 int AnswerSignRoom(int height)
@@ -46,15 +48,19 @@ int AnswerSignRoom(int height)
     return SignSize(height) + 2 * kFrameWidth + 2;
 }
 
-void PaintAnswerMark(QPainter& painter, const QRect& cell, CellVerdict verdict)
+void PaintAnswerMark(QPainter& painter, const QRect& cell, CellVerdict verdict, const QPalette& palette)
 {
     if (verdict == CellVerdict::Unchecked) return;
     const bool right = IsRight(verdict);
+    // The sign sits on the light tint, in the designed dark colour; the
+    // frame borders the grid too, and stands out from a dark one.
     const QColor colour = right ? AnswerMarkDelegate::kRightFrame : AnswerMarkDelegate::kWrongFrame;
+    const ProgramColours colours = ColoursFor(palette);
+    const QColor frameColour = right ? colours.rightFrame : colours.wrongFrame;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The frame: solid for right, dashes for wrong.
-    QPen frame(colour, kFrameWidth, right ? Qt::SolidLine : Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen frame(frameColour, kFrameWidth, right ? Qt::SolidLine : Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     if (!right) frame.setDashPattern({2, 1.5});
     painter.setPen(frame);
     painter.setBrush(Qt::NoBrush);

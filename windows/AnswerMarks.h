@@ -40,9 +40,9 @@ private:
     VerdictOf verdictOf_;
 };
 
-// The frame and the sign of a verdict, drawn inside `cell`; nothing for an
-// unchecked cell.
-void PaintAnswerMark(QPainter& painter, const QRect& cell, CellVerdict verdict);
+// The frame and the sign of a verdict, drawn inside `cell` of a grid drawn
+// with `palette`; nothing for an unchecked cell.
+void PaintAnswerMark(QPainter& painter, const QRect& cell, CellVerdict verdict, const QPalette& palette);
 // The room the sign takes at the right of a cell `height` high.
 int AnswerSignRoom(int height);
 

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "Exceptions.h"
 #include "Spoken.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -193,6 +194,7 @@ void ShowErrorBox(const QString& caption, const QString& text, const QString& ce
     box.setTextFormat(Qt::PlainText);
     if (!whole) box.setDetailedText(text); // always plain text
     DescribeForAssistiveTechnology(box, whole, cell);
+    ApplyProgramZoom(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

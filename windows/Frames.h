@@ -11,8 +11,15 @@ class TBevel : public QWidget {
 public:
     explicit TBevel(QWidget* parent = nullptr);
 
+    // The width of each of the two lines: 1 unless a zoomed window draws
+    // them wider.
+    void SetLineWidth(int width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int lineWidth_ = 1;
 };
 
 // A panel filled with the window colour inside two one-pixel bevels: the
@@ -22,8 +29,14 @@ class TPanel : public QWidget {
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
+    // The width of each bevel: 1 unless a zoomed window draws them wider.
+    void SetBevelWidth(int width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int lineWidth_ = 1;
 };
 
 } // namespace brevanta

@@ -42,7 +42,7 @@ protected:
         QLineEdit::paintEvent(event);
         if (!marks_.Covers(grid_.Col(), grid_.Row())) return;
         QPainter painter(this);
-        PaintMarkFrame(painter, rect());
+        marks_.PaintFrame(painter, rect(), palette());
     }
     // Moved to another cell, whose mark may differ.
     void moveEvent(QMoveEvent* event) override
@@ -114,6 +114,16 @@ void MatrixGridView::SetMark(const std::optional<CellMark>& mark)
     marks_->SetMark(mark);
     viewport()->update();
     if (editor_) editor_->update();
+}
+
+void MatrixGridView::SetCellSize(int columnWidth, int rowHeight, int markFrameWidth, int lineWidth)
+{
+    marks_->SetGridLineWidth(lineWidth);
+    horizontalHeader()->setDefaultSectionSize(columnWidth + kLineWidth);
+    verticalHeader()->setDefaultSectionSize(rowHeight + kLineWidth);
+    marks_->SetFrameWidth(markFrameWidth);
+    viewport()->update();
+    PlaceEditor();
 }
 
 void MatrixGridView::SetMatrixName(const QString& name)
@@ -213,7 +223,9 @@ void MatrixGridView::RefreshEditorText()
 void MatrixGridView::PlaceEditor()
 {
     if (!editor_) return;
-    const QRect cell = visualRect(model_->index(grid_.Row(), grid_.Col()));
+    // Over the cell, up to the grid lines round it.
+    const QRect cell = visualRect(model_->index(grid_.Row(), grid_.Col()))
+                           .adjusted(0, 0, -marks_->ExtraGridLine(), -marks_->ExtraGridLine());
     if (cell.isEmpty()) {
         editor_->hide();
         return;

@@ -42,6 +42,13 @@ public:
     // The in-place editor, or null for a grid that cannot be edited.
     QLineEdit* Editor() const { return editor_; }
 
+    // The cells' size without the grid line after them, the width of a
+    // marked cell's frame and of the grid lines: the constants above unless
+    // a zoomed window sets others. A grid line wider than kLineWidth takes
+    // its extra pixels from the cell before it, so that the cells' pitch
+    // stays columnWidth + kLineWidth.
+    void SetCellSize(int columnWidth, int rowHeight, int markFrameWidth, int lineWidth);
+
     // Draws the cells that the selected log line is about; none for nothing.
     void SetMark(const std::optional<CellMark>& mark);
 

@@ -9,6 +9,7 @@
 #include "ProgramActions.h"
 #include "StepLogView.h"
 #include "Unit1.h"
+#include "WindowZoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,7 +86,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintAnswerMark(painter, rect(), verdict_());
+        PaintAnswerMark(painter, rect(), verdict_(), palette());
     }
 
 private:
@@ -397,6 +398,10 @@ void AddPracticeFeature(TForm1& form1)
                             if (!*window) {
                                 auto* practice = new PracticeWindow(form1);
                                 *window = practice;
+                                if (Zoom* zoom = ZoomOf(form1)) {
+                                    zoom->FollowOwnLayout(practice, [practice](int level) { practice->SetZoom(level / 100.0); });
+                                    AddZoomShortcuts(zoom, *practice);
+                                }
                                 QObject::connect(&form1, &QObject::destroyed, practice, [practice] { delete practice; });
                             }
                             (*window)->ShowInFront();

@@ -6,6 +6,7 @@
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowZoom.h"
 
 namespace brevanta {
 
@@ -13,7 +14,7 @@ namespace brevanta {
 // one line each, through a function in the feature's own file.
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
-    (void)form2;
+    AddZoomFeature(form1, form2);
     AddMatrixTransferFeature(form1);
     AddPrintFeature(form1);
     AddPracticeFeature(form1);

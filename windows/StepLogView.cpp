@@ -41,11 +41,16 @@ namespace {
 // Every line is the same fixed height, whatever the font.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FixedHeightDelegate(StepLogView* view) : QStyledItemDelegate(view), view_(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), StepLogView::kItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), view_->ItemHeight()};
     }
+    // The views relay their lines when a delegate says its sizes changed.
+    void HeightChanged() { emit sizeHintChanged({}); }
+
+private:
+    StepLogView* view_;
 };
 
 } // namespace
@@ -66,6 +71,13 @@ StepLogView::StepLogView(StepLog& log, std::function<void()> activate, QWidget* 
     // where it was; the new product's account is read from its first line.
     connections_.push_back(log_.Cleared.ConnectScoped([this] { scrollToTop(); }));
     FollowFontName();
+}
+
+void StepLogView::SetItemHeight(int height)
+{
+    if (height == itemHeight_) return;
+    itemHeight_ = height;
+    static_cast<FixedHeightDelegate*>(itemDelegate())->HeightChanged();
 }
 
 void StepLogView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -39,6 +39,11 @@ public:
 
     StepLogView(StepLog& log, std::function<void()> activate, QWidget* parent = nullptr);
 
+    // The height of every line: kItemHeight unless a zoomed window sets
+    // another.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +55,7 @@ private:
 
     StepLog& log_;
     std::function<void()> activate_;
+    int itemHeight_ = kItemHeight;
     std::vector<ScopedConnection> connections_;
 };
 

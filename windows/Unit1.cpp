@@ -8,11 +8,14 @@
 #include "Frames.h"
 #include "MatrixGridView.h"
 #include "ProgramActions.h"
+#include "ProgramColours.h"
 #include "StepLogView.h"
 #include "Spoken.h"
 #include "StepMarks.h"
 #include "ZilLine.h"
+#include "ZoomLayout.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +41,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setAlignment(align | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true); // labels are opaque, as on the designer's screen
-    if (size == Size::FitsText) label->adjustSize();
+    if (size == Size::FitsText) {
+        label->adjustSize();
+        MarkFitsText(label);
+    }
     return label;
 }
 
@@ -91,7 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     const auto follow = [this](TextLabel& field, QLabel* label, Size size) {
         connections_.push_back(field.Changed.ConnectScoped([&field, label, size] {
             label->setText(QString::fromStdString(field.Caption()));
-            if (size == Size::FitsText) label->adjustSize();
+            if (size == Size::FitsText) FitText(label);
         }));
     };
     const auto text = [](const TextLabel& field) { return QString::fromStdString(field.Caption()); };
@@ -101,10 +107,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Label1->setFont(LayoutFont("MS Sans Serif", 19));
     Bevel2 = Place(new TBevel(this), "Bevel2", {-1, 263, 674, 9});
     stat1 = MakeLabel(this, "stat1", text(wb_.stat1), {208, 208, 265, 13}, Size::FitsText);
-    SetTextColour(stat1, Qt::blue);
     follow(wb_.stat1, stat1, Size::FitsText);
     stat2 = MakeLabel(this, "stat2", text(wb_.stat2), {208, 240, 220, 13}, Size::FitsText);
-    SetTextColour(stat2, Qt::red);
     follow(wb_.stat2, stat2, Size::FitsText);
     Label10 = MakeLabel(this, "Label10", QStringLiteral("Rows"), {8, 168, 27, 13}, Size::FitsText);
     Label11 = MakeLabel(this, "Label11", QStringLiteral("Columns"), {200, 168, 40, 13}, Size::FitsText);
@@ -121,7 +125,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 
     Panel1 = Place(new TPanel(this), "Panel1", {0, 200, 194, 65});
     ZilLine2 = Place(new TZilLine(Panel1), "ZilLine2", {23, 24, 153, 25});
-    ZilLine2->SetPenColor(Qt::red);
     ZilLine2->SetDrawLines({lpLeft, lpRight, lpBottom});
     const QFont dimensionFont = LayoutFont("MS Sans Serif", 13, true);
     const auto dimensionLabel = [&](const char* name, TextLabel& field, int left) {
@@ -135,7 +138,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     r2 = dimensionLabel("r2", wb_.r2, 128);
     c2 = dimensionLabel("c2", wb_.c2, 160);
     ZilLine1 = Place(new TZilLine(Panel1), "ZilLine1", {54, 23, 89, 10});
-    ZilLine1->SetPenColor(Qt::blue);
+    ApplyColours();
     ZilLine1->SetDrawLines({lpLeft, lpRight, lpBottom});
     Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("x"), {35, 8, 5, 13}, Size::FitsText);
     Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("x"), {155, 8, 5, 13}, Size::FitsText);
@@ -258,6 +261,23 @@ TForm1::~TForm1()
     // The controls are views of wb_: take them down while it still exists.
     connections_.clear();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+// Blue and red as designed on a light palette; lighter variants on a dark
+// one, which the desktop may switch to while the program runs.
+void TForm1::ApplyColours()
+{
+    const ProgramColours colours = ColoursFor(palette());
+    SetTextColour(stat1, colours.stat1);
+    SetTextColour(stat2, colours.stat2);
+    ZilLine1->SetPenColor(colours.zilLine1);
+    ZilLine2->SetPenColor(colours.zilLine2);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
 }
 
 void TForm1::Memo1DblClick()

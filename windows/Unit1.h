@@ -82,7 +82,12 @@ public:
     void Button3Click();
     void Button4Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplyColours();
+
     Workbench wb_;
     QWidget* form2_ = nullptr;
     ProgramActions* actions_ = nullptr;

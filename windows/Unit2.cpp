@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "Fonts.h"
 #include "Frames.h"
+#include "ZoomLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,6 +54,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();
+    MarkFitsText(Label1);
 
     Bevel1 = new TBevel(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -68,6 +70,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label3->adjustSize();
     Label3->move(209 - Label3->width(), 40);
+    MarkFitsText(Label3);
 
     Button1 = new QPushButton(QStringLiteral("Okie dokie"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -82,6 +85,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Label4 = MakeLabel(this, "Label4", QStringLiteral("January 19th, 2000"));
     Label4->move(56, 128);
     Label4->adjustSize();
+    MarkFitsText(Label4);
 
     // A label's name is its caption; what each one tells goes into its
     // description.

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <algorithm>
 #include <utility>
 
 namespace brevanta {
@@ -16,13 +17,15 @@ namespace {
 // A pen walking along axis-parallel lines. A drawn line covers the pixel it
 // starts on and every pixel up to, but not including, the one it ends on; the
 // end becomes the next start. Leaving out the end pixel is what lets the
-// edges of a closed outline meet without drawing any corner twice.
+// edges of a closed outline meet without drawing any corner twice. A pen
+// wider than one pixel is a square whose top-left corner walks the path: a
+// line covers the band its square sweeps, less the square at the end.
 //
 // Qt's own line primitives do not agree on end pixels across paint engines
-// and pen styles, so the lines are collected as exact 1-pixel-wide rectangles.
+// and pen styles, so the lines are collected as exact rectangles.
 class EdgeWalk {
 public:
-    explicit EdgeWalk(QPoint start) : current_(start) {}
+    EdgeWalk(QPoint start, int width) : current_(start), width_(width) {}
 
     void moveTo(QPoint end) { current_ = end; }
 
@@ -38,19 +41,21 @@ public:
     const QRegion& drawn() const { return drawn_; }
 
 private:
-    static QRect lineWithoutEnd(QPoint from, QPoint to)
+    QRect lineWithoutEnd(QPoint from, QPoint to) const
     {
+        const int w = width_;
         if (from.y() == to.y()) {
-            if (to.x() > from.x()) return {from.x(), from.y(), to.x() - from.x(), 1};
-            if (to.x() < from.x()) return {to.x() + 1, from.y(), from.x() - to.x(), 1};
+            if (to.x() > from.x()) return {from.x(), from.y(), to.x() - from.x(), w};
+            if (to.x() < from.x()) return {to.x() + w, from.y(), from.x() - to.x(), w};
             return {}; // a line to its own start draws nothing
         }
         Q_ASSERT(from.x() == to.x());
-        if (to.y() > from.y()) return {from.x(), from.y(), 1, to.y() - from.y()};
-        return {from.x(), to.y() + 1, 1, from.y() - to.y()};
+        if (to.y() > from.y()) return {from.x(), from.y(), w, to.y() - from.y()};
+        return {from.x(), to.y() + w, w, from.y() - to.y()};
     }
 
     QPoint current_;
+    int width_;
     QRegion drawn_;
 };
 
@@ -101,15 +106,24 @@ void TZilLine::SetDrawLines(TLinePositions lines)
     update();
 }
 
+void TZilLine::SetPenWidth(int width)
+{
+    penWidth_ = std::max(1, width);
+    update();
+}
+
 void TZilLine::paintEvent(QPaintEvent* /*event*/)
 {
-    const int w = width();
-    const int h = height();
-    if (w <= 0 || h <= 0 || drawLines_.isEmpty()) return;
+    // The corners are where the pen's square starts each edge: all lines
+    // stay inside the rectangle.
+    const int pen = std::min({penWidth_, width(), height()});
+    const int w = width() - pen + 1;
+    const int h = height() - pen + 1;
+    if (pen <= 0 || drawLines_.isEmpty()) return;
 
     // Clockwise from the top-left corner; an edge not in the set is passed
     // over without drawing, so each edge still starts at its own corner.
-    EdgeWalk walk({0, 0});
+    EdgeWalk walk({0, 0}, pen);
     const auto edge = [&](TLinePosition position, QPoint end) {
         if (drawLines_.contains(position))
             walk.lineTo(end);

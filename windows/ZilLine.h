@@ -117,12 +117,19 @@ public:
     // Stores the set and schedules a repaint, also when it is unchanged.
     void SetDrawLines(TLinePositions lines);
 
+    // The lines' width in pixels, 1 unless a zoomed window draws them wider.
+    // A wider line is the one-pixel line's pattern with every pixel grown
+    // to a square of this size, inside the rectangle.
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TLinePositions drawLines_ = TLinePositions::all();
     QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
 };
 
 } // namespace brevanta

@@ -1,13 +1,28 @@
+#include "FailureReport.h"
 #include "ProgramFeatures.h"
+#include "StartOptions.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (brevanta::AsksOnlyForText(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        brevanta::ReadStartOptions(QCoreApplication::arguments()); // answers and ends the program
+        return 0;
+    }
     QApplication application(argc, argv);
+    // Qt has taken its own options (-display, -platform, ...) out by now.
+    const brevanta::StartOptions options = brevanta::ReadStartOptions(QCoreApplication::arguments());
+    if (!options.warning.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(options.warning));
+
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/brevanta-32.xpm"));
     icon.addFile(QStringLiteral(":/icons/brevanta-16.xpm"));
@@ -19,6 +34,10 @@ int main(int argc, char* argv[])
     brevanta::TForm2 form2;
     form1.SetAboutWindow(&form2);
     brevanta::AddProgramFeatures(form1, form2);
+    if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1)) {
+        if (options.zoom != 100) brevanta::RunHandler([&] { zoom->SetLevel(options.zoom); });
+        brevanta::RememberZoom(*zoom);
+    }
     form1.show();
     return application.exec();
 }

@@ -1,0 +1,587 @@
+// The zoom, driven as a person drives it: real keys, clicks and wheel turns
+// on the real windows. The platform offers two screens (zoom-screens.json):
+// a large one, where every level fits, and a laptop's, where the zoom stops.
+#include "CellMarkDelegate.h"
+#include "DimensionCombo.h"
+#include "Exceptions.h"
+#include "Fonts.h"
+#include "Frames.h"
+#include "ProgramActions.h"
+#include "ProgramFeatures.h"
+#include "StartOptions.h"
+#include "StepLogView.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowTestSupport.h"
+#include "WindowZoom.h"
+#include "ZilLine.h"
+#include "Zoom.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+using namespace brevanta;
+
+namespace {
+
+// Every control of a window that the layout places: the window's own
+// children and those of its panel, by name.
+QList<QWidget*> PlacedControls(const QWidget& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || child->isWindow()) continue;
+        QWidget* parent = child->parentWidget();
+        if (parent == &window || qobject_cast<TPanel*>(parent)) controls << child;
+    }
+    return controls;
+}
+
+QImage Picture(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when both pictures agree in every pixel; else the first that differs.
+QString FirstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size()) return QStringLiteral("pictures differ in size");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2): #%3, was #%4")
+                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16, QLatin1Char('0')).arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+    return {};
+}
+
+QScreen* ScreenNamed(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name)) return screen;
+    qFatal("no screen %s", name);
+    return nullptr;
+}
+
+// One notch of the mouse wheel with Ctrl held, over `widget`.
+void CtrlWheel(QWidget* widget, int notches)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlScalesWithTheLevel_data();
+    void everyControlScalesWithTheLevel();
+    void actualSizeIsPixelIdentical();
+    void bracketsAtTwiceTheSizeHaveATwoPixelPen();
+    void keysMenuAndWheelZoomBothWindows();
+    void workingAtAZoomedLevel();
+    void windowMovesBackJustEnoughToStayOnTheScreen();
+    void zoomStopsWhereTheScreenEndsAndSaysSo();
+    void errorReportTextIsZoomed();
+    void anotherWindowFollowsTheZoom();
+    void practiceWindowZoomsWithTheOthers();
+    void levelIsKeptForTheNextStart();
+    void commandLineOfTheProgram_data();
+    void commandLineOfTheProgram();
+    void desktopScalingMultipliesWithTheZoom();
+
+private:
+    Zoom& TheZoom() const { return *ZoomOf(*form); }
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) { Key(key, {}, modifiers); }
+
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+};
+
+void ZoomTest::init()
+{
+    reports = std::make_unique<ReportRecorder>();
+    form = std::make_unique<TForm1>();
+    about = std::make_unique<TForm2>();
+    form->SetAboutWindow(about.get());
+    AddProgramFeatures(*form, *about);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ZoomTest::cleanup()
+{
+    about.reset();
+    form.reset();
+    const QStringList unread = reports->Take();
+    reports.reset();
+    QCOMPARE(unread, QStringList{});
+}
+
+void ZoomTest::everyControlScalesWithTheLevel_data()
+{
+    QTest::addColumn<int>("level");
+    for (const int level : kZoomLevels) QTest::addRow("%d %%", level) << level;
+}
+
+void ZoomTest::everyControlScalesWithTheLevel()
+{
+    QFETCH(int, level);
+    const double f = level / 100.0;
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+
+    struct Designed {
+        QWidget* widget;
+        QRect geometry;
+        int fontPixels;
+    };
+    QList<Designed> designed;
+    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(about.get())}) {
+        designed.append({window, QRect(window->pos(), window->size()), window->font().pixelSize()});
+        for (QWidget* control : PlacedControls(*window))
+            designed.append({control, control->geometry(), control->font().pixelSize()});
+    }
+    const int gridColumn = form->m1->columnWidth(0);
+    const int gridRow = form->m1->rowHeight(0);
+
+    TheZoom().SetLevel(level);
+    QCOMPARE(TheZoom().Level(), level);
+
+    const auto near = [f](int zoomed, int designed) { return std::abs(zoomed - designed * f) <= 1.0; };
+    for (const auto& [widget, geometry, fontPixels] : designed) {
+        const QString name = widget->objectName();
+        const QRect now = widget->isWindow() ? QRect(widget->pos(), widget->size()) : widget->geometry();
+        // A window keeps its place; everything inside it grows.
+        if (widget->isWindow()) QCOMPARE(now.topLeft(), geometry.topLeft());
+        else QVERIFY2(near(now.x(), geometry.x()) && near(now.y(), geometry.y()), qPrintable(name));
+        QVERIFY2(near(now.width(), geometry.width()) && near(now.height(), geometry.height()),
+                 qPrintable(QStringLiteral("%1: %2 x %3 from %4 x %5")
+                                .arg(name).arg(now.width()).arg(now.height()).arg(geometry.width()).arg(geometry.height())));
+        QVERIFY2(near(widget->font().pixelSize(), fontPixels), qPrintable(name));
+    }
+    QVERIFY(near(form->m1->columnWidth(0), gridColumn));
+    QVERIFY(near(form->m3->rowHeight(2), gridRow));
+    QCOMPARE(form->Memo1->ItemHeight(), Zoomed(StepLogView::kItemHeight, level));
+    QCOMPARE(form->ZilLine1->PenWidth(), ZoomedLineWidth(level));
+    // The icon keeps its pixels, each a block of the zoomed size.
+    QCOMPARE(about->Image1->pixmap().size(), QSize(Zoomed(32, level), Zoomed(32, level)));
+}
+
+void ZoomTest::actualSizeIsPixelIdentical()
+{
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QImage main = Picture(*form);
+    const QImage aboutWindow = Picture(*about);
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 150);
+    QVERIFY(Picture(*form) != main);
+    PressKey(Qt::Key_0);
+    QCOMPARE(TheZoom().Level(), 100);
+
+    QCOMPARE(FirstDifference(Picture(*form), main), QString());
+    QCOMPARE(FirstDifference(Picture(*about), aboutWindow), QString());
+}
+
+void ZoomTest::bracketsAtTwiceTheSizeHaveATwoPixelPen()
+{
+    TheZoom().SetLevel(200);
+    for (TZilLine* line : {form->ZilLine1, form->ZilLine2}) {
+        const QRect designed = line == form->ZilLine1 ? QRect(54, 23, 89, 10) : QRect(23, 24, 153, 25);
+        QCOMPARE(line->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2));
+        QImage image(line->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        line->render(&image, {}, {}, QWidget::RenderFlags());
+        // A pixel of the designed bracket is a 2 x 2 block: left, right and
+        // bottom edge, the top-left pixel left out.
+        const int w = designed.width();
+        const int h = designed.height();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int dx = x / 2;
+                const int dy = y / 2;
+                const bool edge = (dx == w - 1 && dy <= h - 2) || (dy == h - 1 && dx >= 1) || (dx == 0 && dy >= 1);
+                const QColor got = image.pixelColor(x, y);
+                QVERIFY2(edge ? got == line->PenColor() : got.alpha() == 0,
+                         qPrintable(QStringLiteral("%1 (%2, %3)").arg(line->objectName()).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void ZoomTest::keysMenuAndWheelZoomBothWindows()
+{
+    struct Step {
+        std::function<void()> act;
+        int level;
+    };
+    const auto menuItem = [this](const char* caption) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Memo1->setFocus();
+        // Opened from the keyboard, chosen by keys, as a person would.
+        QTimer::singleShot(0, this, [this, caption] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu->objectName() == QLatin1String("programMenu"));
+            // In the zoomed font, as the window it belongs to.
+            const QMenu designed;
+            QCOMPARE(menu->font().pointSizeF(), designed.font().pointSizeF() * TheZoom().Level() / 100);
+            for (int i = 0; i < menu->actions().size(); ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                if (menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption)) break;
+            }
+            QVERIFY(menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        PressKey(Qt::Key_F10, Qt::ShiftModifier);
+    };
+    const Step steps[] = {
+        {[this] { PressKey(Qt::Key_Plus); }, 125}, // Ctrl with the keypad's plus
+        {[this] { PressKey(Qt::Key_Equal); }, 150},
+        {[this] { PressKey(Qt::Key_Minus); }, 125},
+        {[this] { PressKey(Qt::Key_0); }, 100},
+        {[this] { PressKey(Qt::Key_Minus); }, 100}, // no level below the designed size
+        {[&] { menuItem("Zoom in"); }, 125},
+        {[&] { menuItem("Zoom out"); }, 100},
+        {[this] { CtrlWheel(form->m3->viewport(), 2); }, 150},
+        {[this] { CtrlWheel(form->rows1, -1); }, 125},
+        {[&] { menuItem("Actual size"); }, 100},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QCOMPARE(TheZoom().Level(), step.level);
+        QCOMPARE(form->size(), QSize(Zoomed(677, step.level), Zoomed(453, step.level)));
+        QCOMPARE(about->size(), QSize(Zoomed(220, step.level), Zoomed(202, step.level)));
+    }
+    // A plain wheel turn still scrolls; it does not zoom.
+    QWheelEvent wheel(QPointF(5, 5), form->m3->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->m3->viewport(), &wheel);
+    QCOMPARE(TheZoom().Level(), 100);
+
+    // The About window takes the keys too, and the main window follows.
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    QCOMPARE(Focus(), about->Button1);
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 150);
+    QCOMPARE(form->size(), QSize(Zoomed(677, 150), Zoomed(453, 150)));
+    CtrlWheel(about->Label2, -1);
+    QCOMPARE(TheZoom().Level(), 125);
+    // The About window shows at its place, and its keys still work.
+    QCOMPARE(about->pos(), TForm2::kDesignedPosition);
+    Key(Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    QVERIFY(!about->isVisible());
+}
+
+void ZoomTest::workingAtAZoomedLevel()
+{
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 150);
+
+    // A box's drop-down list, in the zoomed font, chosen by keys.
+    form->rows1->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(form->rows1->view()->isVisible());
+    QCOMPARE(form->rows1->view()->font().pixelSize(), Zoomed(11, 150));
+    QTest::keyClick(form->rows1->view(), Qt::Key_Up);
+    QTest::keyClick(form->rows1->view(), Qt::Key_Return);
+    QTRY_VERIFY(!form->rows1->view()->isVisible());
+    QCOMPARE(form->rows1->currentText(), QStringLiteral("2"));
+    Type(QStringLiteral("x")); // the key filter still drops it
+    QCOMPARE(form->rows1->currentText(), QStringLiteral("2"));
+    Type(QStringLiteral("3"));
+    QCOMPARE(form->State().m1.RowCount(), 3);
+
+    // A cell: its editor sits over it; typing reaches the grid.
+    ClickCell(form->m1, 1, 2);
+    QCOMPARE(Focus(), form->m1->Editor());
+    // Grid lines two pixels wide at 150 %: the editor covers the cell up to them.
+    const QRect editedCell = form->m1->visualRect(form->m1->model()->index(2, 1));
+    QCOMPARE(form->m1->Editor()->geometry(), editedCell.adjusted(0, 0, -1, -1));
+    QCOMPARE(editedCell.width(), Zoomed(31, 150) - 1);
+    const QImage lines = form->m1->viewport()->grab().toImage();
+    const QColor gridColour = lines.pixelColor(editedCell.right() + 1, editedCell.center().y() - 25);
+    for (const QPoint& line : {QPoint(editedCell.right(), editedCell.center().y() - 25), QPoint(editedCell.left() - 2, 5),
+                               QPoint(editedCell.center().x(), editedCell.top() - 2)})
+        QCOMPARE(lines.pixelColor(line), gridColour);
+    QVERIFY(lines.pixelColor(editedCell.right() - 1, editedCell.center().y() - 25) != gridColour);
+    Type(QStringLiteral("7a"));
+    QCOMPARE(QString::fromStdString(form->State().m1.Cell(1, 2)), QStringLiteral("7"));
+
+    // A product, then a log line selected by a click: the marks show, a
+    // frame as wide as the zoom, over the tint.
+    QTest::mouseClick(form->butGo, Qt::LeftButton);
+    QCOMPARE(form->m3->model()->index(2, 0).data().toString(), QStringLiteral("38")); // 3 x 5 + 7 x 3 + 1 x 2
+    QListView* log = form->Memo1;
+    QCOMPARE(log->visualRect(log->model()->index(1, 0)).height(), Zoomed(13, 150));
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(log->model()->index(3, 0)).center());
+    QCOMPARE(log->currentIndex().data().toString(), QStringLiteral("5 x 3 = 15")); // m1 (1, 0) times m2 (0, 1)
+    const QImage grid = form->m1->viewport()->grab().toImage();
+    const QRect cell = form->m1->visualRect(form->m1->model()->index(0, 1));
+    const int frame = Zoomed(CellMarkDelegate::kFrameWidth, 150);
+    QCOMPARE(grid.pixelColor(cell.left() + frame - 1, cell.center().y()), CellMarkDelegate::kFrame);
+    QCOMPARE(grid.pixelColor(cell.left() + frame + 1, cell.top() + frame + 1), CellMarkDelegate::kTint);
+
+    // The accessibility tree places the cells where they are drawn.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->m1);
+    QAccessibleInterface* accessibleCell = table->tableInterface()->cellAt(0, 1);
+    QVERIFY(accessibleCell);
+    QCOMPARE(accessibleCell->rect(), QRect(form->m1->viewport()->mapToGlobal(cell.topLeft()), cell.size()));
+}
+
+void ZoomTest::windowMovesBackJustEnoughToStayOnTheScreen()
+{
+    const QRect area = ScreenNamed("projector")->availableGeometry();
+    form->move(1500, 900);
+    TheZoom().SetLevel(200);
+    const QRect frame = form->frameGeometry();
+    QCOMPARE(frame.right(), area.right());
+    QCOMPARE(frame.bottom(), area.bottom());
+    // Zooming back leaves the window where it went.
+    TheZoom().SetLevel(100);
+    QCOMPARE(form->frameGeometry().topLeft(), frame.topLeft());
+}
+
+void ZoomTest::zoomStopsWhereTheScreenEndsAndSaysSo()
+{
+    const QRect laptop = ScreenNamed("laptop")->availableGeometry();
+    form->move(laptop.topLeft() + QPoint(191, 126));
+    QTRY_COMPARE(form->screen()->name(), QStringLiteral("laptop"));
+
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(reports->Take(), QStringList{});
+    QCOMPARE(TheZoom().Level(), 150);
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 150);
+    QCOMPARE(reports->Take(), QStringList{QString::fromUtf8("The screen has no room for the window at 175\u00a0%; it shows at 150\u00a0%.")});
+    QVERIFY(laptop.contains(form->frameGeometry()));
+    TheZoom().ActualSize();
+    // Asked for more than fits at once: the largest level that fits.
+    QVERIFY_THROWS_EXCEPTION(Exception, TheZoom().SetLevel(300));
+    QCOMPARE(TheZoom().Level(), 150);
+}
+
+void ZoomTest::errorReportTextIsZoomed()
+{
+    const QFont designed = QApplication::font();
+    TheZoom().SetLevel(200);
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QFont font = box->font();
+        if (designed.pixelSize() > 0) QCOMPARE(font.pixelSize(), designed.pixelSize() * 2);
+        else QCOMPARE(font.pointSizeF(), designed.pointSizeF() * 2);
+        checked = true;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ShowErrorBox(QStringLiteral("caption"), QStringLiteral("'x' is not a valid integer value."));
+    QVERIFY(checked);
+}
+
+// A window of another kind, laid out by a QLayout, joins the zoom later:
+// it takes the current level at once, its fonts grow and its layout
+// follows them; its own hook hears every level.
+void ZoomTest::anotherWindowFollowsTheZoom()
+{
+    TheZoom().SetLevel(150);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* title = new QLabel(QStringLiteral("Practice"), &window);
+    QFont bold = title->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* button = new QPushButton(QStringLiteral("Check"), &window);
+    layout->addWidget(title);
+    layout->addWidget(button);
+    window.setFont(LayoutFont("MS Sans Serif", 11));
+    window.resize(300, 200);
+    QList<int> heard;
+    TheZoom().Follow(&window, [&](int level) { heard << level; });
+    QCOMPARE(heard, QList<int>{150});
+    QCOMPARE(title->font().pixelSize(), 24);
+    QCOMPARE(button->font().pixelSize(), Zoomed(11, 150));
+    QCOMPARE(window.size(), QSize(450, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(button->height() >= button->sizeHint().height()); // placed by its layout, at its zoomed size
+
+    TheZoom().ActualSize();
+    QCOMPARE(heard, (QList<int>{150, 100}));
+    QCOMPARE(title->font().pixelSize(), 16);
+    QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void ZoomTest::practiceWindowZoomsWithTheOthers()
+{
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_T);
+    QWidget* practice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("PracticeWindow")) practice = window;
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    QCOMPARE(practice->font().pixelSize(), Zoomed(11, 150));
+    // Its own keys zoom every window.
+    PressKey(Qt::Key_Minus);
+    QCOMPARE(TheZoom().Level(), 125);
+    QCOMPARE(practice->font().pixelSize(), Zoomed(11, 125));
+    QCOMPARE(form->size(), QSize(Zoomed(677, 125), Zoomed(453, 125)));
+    CtrlWheel(practice, -1);
+    QCOMPARE(TheZoom().Level(), 100);
+    QCOMPARE(practice->font().pixelSize(), 11);
+}
+
+void ZoomTest::levelIsKeptForTheNextStart()
+{
+    const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
+    QFile::remove(file);
+    QCOMPARE(ReadStartOptions({QStringLiteral("brevanta")}).zoom, 100);
+
+    RememberZoom(TheZoom());
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    PressKey(Qt::Key_Equal);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/zoom")).toInt(), 175);
+
+    // The next start: the kept level, unless the command line says another.
+    struct Case {
+        QStringList arguments;
+        int zoom;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {{}, 175, ""},
+        {{QStringLiteral("--zoom=250")}, 250, ""},
+        {{QStringLiteral("--zoom"), QStringLiteral("100%")}, 100, ""},
+        {{QStringLiteral("--zoom=120")}, 100,
+         "'120' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent; starting at 100 %."},
+        {{QStringLiteral("--zoom=large")}, 100,
+         "'large' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent; starting at 100 %."},
+    };
+    for (const Case& c : cases) {
+        const StartOptions options = ReadStartOptions(QStringList{QStringLiteral("brevanta")} + c.arguments);
+        QCOMPARE(options.zoom, c.zoom);
+        QCOMPARE(options.warning, QString::fromLatin1(c.warning));
+    }
+    // A level given for one run is not kept.
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/zoom")).toInt(), 175);
+
+    // A file edited by hand to a level that is none.
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("view/zoom"), QStringLiteral("huge"));
+    }
+    QCOMPARE(ReadStartOptions({QStringLiteral("brevanta")}).zoom, 100);
+}
+
+void ZoomTest::commandLineOfTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("keepsRunning");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << false << QStringLiteral("--zoom <PERCENT>")
+                          << QString();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << false
+                             << QStringLiteral("brevanta " BREVANTA_VERSION "\n") << QString();
+    QTest::newRow("bad zoom") << QStringList{QStringLiteral("--zoom=abc")} << true << QString()
+                              << QStringLiteral("brevanta: 'abc' is not a zoom level; the levels are 100, 125, 150, "
+                                                "175, 200, 250 and 300 per cent; starting at 100 %.\n");
+    QTest::newRow("good zoom") << QStringList{QStringLiteral("--zoom=150")} << true << QString() << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--zoooom=150")} << false << QString()
+                                    << QStringLiteral("Unknown option 'zoooom'.");
+}
+
+void ZoomTest::commandLineOfTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, keepsRunning);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BREVANTA_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    if (keepsRunning) {
+        // Started: it is still there, waiting for its user.
+        QVERIFY(!program.waitForFinished(1500));
+        program.kill();
+        program.waitForFinished();
+    } else {
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), err.isEmpty() ? 0 : 1);
+    }
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    if (out.isEmpty()) QCOMPARE(stdOut, QString());
+    else QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    if (err.isEmpty()) QVERIFY2(!stdErr.contains(QLatin1String("zoom")), qPrintable(stdErr));
+    else QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+}
+
+// Run with QT_SCALE_FACTOR=2 (its own test): the desktop's scaling and the
+// zoom multiply.
+void ZoomTest::desktopScalingMultipliesWithTheZoom()
+{
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != QLatin1String("2")) QSKIP("runs with QT_SCALE_FACTOR=2");
+    TheZoom().SetLevel(150);
+    const QPixmap picture = form->grab();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), QSize(Zoomed(677, 150) * 2, Zoomed(453, 150) * 2)); // 3 x 677 by 3 x 453, rounded
+}
+
+int main(int argc, char* argv[])
+{
+    // Never the user's own settings.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    // A caret that does not blink draws the same in every picture.
+    QApplication::setCursorFlashTime(0);
+    ZoomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ZoomTest.moc"

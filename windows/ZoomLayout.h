@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace brevanta {
+
+// Marks a label that takes the size of its caption.
+void MarkFitsText(QLabel* label);
+// Sizes a label marked so to its caption: at the designed size as QLabel
+// does; zoomed, to the designed size multiplied by the level, as every
+// other control. Hinted text does not grow exactly with its font (a line
+// of 277 pixels becomes 353 at 125 % instead of 346), so where the caption
+// would outgrow its place the zoomed font is narrowed by those few per
+// cent rather than the caption cut off.
+void FitText(QLabel* label);
+
+// Lays a window of fixed design out again at a zoom level. It records the
+// window as it stands (at its designed size) and then sets, for every
+// level, each control's place and size, every font, and the sizes that the
+// program's own controls draw with (grid cells, log lines, edge lines,
+// bevels, marks), each multiplied by the level. Everything is drawn afresh
+// at the new size, so lines and text stay sharp; at 100 % every value is
+// the designed one again.
+class ZoomLayout {
+public:
+    explicit ZoomLayout(QWidget& window);
+
+    QWidget& Window() const { return window_; }
+    // The window's client size at 100 %.
+    QSize DesignedSize() const { return designedSize_; }
+
+    void Apply(int percent);
+
+private:
+    struct Control {
+        QPointer<QWidget> widget;
+        QRect designed; // null: a layout places it
+        int fontPixels; // 0: the font comes from the parent
+        QPixmap picture;
+    };
+    void Record(QWidget& parent);
+
+    // Labels fitting their caption get a font of their own when zoomed;
+    // at the designed size they go back to this one (an empty font: the
+    // window's).
+    std::vector<std::pair<QPointer<QLabel>, QFont>> ownFonts_;
+    QWidget& window_;
+    QSize designedSize_;
+    bool fixedSize_;
+    int windowFontPixels_;
+    std::vector<Control> controls_;
+};
+
+} // namespace brevanta
