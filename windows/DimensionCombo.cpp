@@ -66,8 +66,9 @@ bool DimensionCombo::eventFilter(QObject* watched, QEvent* event)
         const bool printable = *typed >= 0x20 && *typed != 0x7f;
         std::optional<QuietEditorText> quiet;
         if (printable)
-            quiet.emplace(lineEdit(), std::initializer_list<QAccessible::Event>{QAccessible::TextRemoved, QAccessible::TextUpdated,
-                                                            QAccessible::TextSelectionChanged});
+            quiet.emplace(lineEdit(), std::initializer_list<QAccessible::Event>{QAccessible::TextRemoved,
+                                                                                QAccessible::TextUpdated,
+                                                                                QAccessible::TextSelectionChanged});
         if (keyFilter_(*typed) == 0) return true; // a dropped character does nothing at all
         if (!quiet) return false;
         QComboBox::event(event);

@@ -164,7 +164,8 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
             {
                 // With the focus, the new name is said as the editor arrives.
                 std::optional<QuietEditorText> name;
-                if (editor_->hasFocus()) name.emplace(editor_, std::initializer_list<QAccessible::Event>{QAccessible::NameChanged});
+                if (editor_->hasFocus())
+                    name.emplace(editor_, std::initializer_list<QAccessible::Event>{QAccessible::NameChanged});
                 NameEditor();
             }
             editor_->setText(CellText(grid_.Cell(grid_.Col(), grid_.Row())));
