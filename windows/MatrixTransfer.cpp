@@ -1,6 +1,6 @@
 #include "MatrixTransfer.h"
 
-#include "Announcement.h"
+#include "Announcer.h"
 #include "DimensionCombo.h"
 #include "Exceptions.h"
 #include "MatrixGridView.h"
@@ -58,7 +58,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
     data->setText(Text(TabSeparatedText(matrix)));
     data->setHtml(Text(HtmlTable(matrix)));
     QGuiApplication::clipboard()->setMimeData(data);
-    AnnounceInMainWindow(form, QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
+    form.announcer->Say(QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
 }
 
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
@@ -69,13 +69,13 @@ void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
     PasteMatrix(form.State(), grid->Grid(), matrix);
-    AnnounceInMainWindow(form, QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
+    form.announcer->Say(QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
 }
 
 void CopyText(TForm1& form, const std::string& text, const QString& announcement)
 {
     QGuiApplication::clipboard()->setText(Text(text));
-    AnnounceInMainWindow(form, announcement);
+    form.announcer->Say(announcement);
 }
 
 bool IsGrid(TForm1& form, QWidget* place)
@@ -84,13 +84,6 @@ bool IsGrid(TForm1& form, QWidget* place)
 }
 
 } // namespace
-
-void AnnounceInMainWindow(TForm1& form1, const QString& text)
-{
-    auto* announcement = form1.findChild<Announcement*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
-    if (!announcement) announcement = new Announcement(&form1);
-    announcement->Announce(text);
-}
 
 void CaptionWithShortcut(QAction* action)
 {

@@ -13,10 +13,6 @@ class TForm1;
 // caption, says it with the name.
 void CaptionWithShortcut(QAction* action);
 
-// Tells a screen reader what an action of the main window has done, through
-// the window's one announcement object.
-void AnnounceInMainWindow(TForm1& form1, const QString& text);
-
 // Copy matrix and Paste matrix, and the copies of the worked product and of
 // the step log, in the main window's menu and on their shortcuts.
 void AddMatrixTransferFeature(TForm1& form1);

@@ -1,6 +1,6 @@
 #include "PracticeWindow.h"
 
-#include "Announcement.h"
+#include "Announcer.h"
 #include "AnswerMarks.h"
 #include "FailureReport.h"
 #include "Fonts.h"
@@ -218,7 +218,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     layout->addWidget(verdict);
     layout->addWidget(wrongCells);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    announcement = new Announcement(this);
+    announcer = new Announcer(this);
 
     // The verdicts on the student's cells: drawn, in tooltips, and read out.
     answer->setItemDelegate(new AnswerMarkDelegate(
@@ -331,7 +331,7 @@ void PracticeWindow::FollowCheck()
     score->setText(Text(ScoreText(session_.Solved(), session_.Tried())));
     QString spoken = verdict->text() + QStringLiteral(". ");
     if (!wrongCells->text().isEmpty()) spoken += wrongCells->text() + QLatin1Char(' ');
-    announcement->Announce(spoken + score->text() + QLatin1Char('.'));
+    announcer->Say(spoken + score->text() + QLatin1Char('.'));
 }
 
 void PracticeWindow::NewTaskClick()
@@ -342,12 +342,12 @@ void PracticeWindow::NewTaskClick()
     });
     codeMessage->clear();
     const TaskSpec& spec = session_.CurrentTask().spec;
-    announcement->Announce(QStringLiteral("New task, code %1: matrix 1 has %2 rows and %3 columns, matrix 2 has %3 "
-                                          "rows and %4 columns.")
-                               .arg(Text(session_.Code()))
-                               .arg(spec.rows1)
-                               .arg(spec.inner)
-                               .arg(spec.cols2));
+    announcer->Say(QStringLiteral("New task, code %1: matrix 1 has %2 rows and %3 columns, matrix 2 has %3 "
+                                  "rows and %4 columns.")
+                       .arg(Text(session_.Code()))
+                       .arg(spec.rows1)
+                       .arg(spec.inner)
+                       .arg(spec.cols2));
 }
 
 void PracticeWindow::OpenCodeClick()
@@ -357,12 +357,12 @@ void PracticeWindow::OpenCodeClick()
     } catch (const ETaskCode& e) {
         // Said where the code was typed; the task on screen stays.
         codeMessage->setText(Text(e.Message()) + QLatin1Char('.'));
-        announcement->Announce(codeMessage->text());
+        announcer->Say(codeMessage->text());
         return;
     }
     codeMessage->clear();
     codeEntry->clear();
-    announcement->Announce(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
+    announcer->Say(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
 }
 
 void PracticeWindow::CheckClick()

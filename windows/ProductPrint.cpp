@@ -1,7 +1,8 @@
 #include "ProductPrint.h"
 
-#include "MatrixTransfer.h"
+#include "Announcer.h"
 #include "Exceptions.h"
+#include "MatrixTransfer.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "WorkedProduct.h"
@@ -227,7 +228,7 @@ void PrintToPrinter(TForm1& form)
     }();
     if (!accepted) return;
     const int pages = PrintProduct(wb, printer);
-    AnnounceInMainWindow(form, QStringLiteral("Printed %1").arg(PagesText(pages)));
+    form.announcer->Say(QStringLiteral("Printed %1").arg(PagesText(pages)));
 }
 
 void ExportPdf(TForm1& form)
@@ -257,7 +258,7 @@ void ExportPdf(TForm1& form)
     }
     if (!file.commit())
         throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    AnnounceInMainWindow(form, QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
+    form.announcer->Say(QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
 }
 
 } // namespace
