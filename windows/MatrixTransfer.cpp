@@ -9,7 +9,6 @@
 #include "Unit1.h"
 #include "WorkedProduct.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -85,23 +84,17 @@ bool IsGrid(TForm1& form, QWidget* place)
 
 } // namespace
 
-void CaptionWithShortcut(QAction* action)
-{
-    if (action->shortcut().isEmpty() || action->text().contains(QLatin1Char('\t'))) return;
-    action->setText(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText));
-}
-
 void AddMatrixTransferFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     ProgramActions& actions = form1.Actions();
     TForm1* form = &form1;
-    CaptionWithShortcut(actions.Add(Section::Matrix, QStringLiteral("Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+    actions.Add(Section::Matrix, QStringLiteral("Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                 [form](QWidget* place) { CopyMatrix(*form, place); },
-                [form](QWidget* place) { return IsGrid(*form, place); }));
-    CaptionWithShortcut(actions.Add(Section::Matrix, QStringLiteral("Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+                [form](QWidget* place) { return IsGrid(*form, place); });
+    actions.Add(Section::Matrix, QStringLiteral("Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
                 [form](QWidget* place) { PasteMatrixFromClipboard(*form, place); },
-                [form](QWidget* place) { return place == form->m1 || place == form->m2; }));
+                [form](QWidget* place) { return place == form->m1 || place == form->m2; });
 
     const auto copyProduct = [form](std::string (*writer)(const WorkedProduct&), const char* as) {
         return [form, writer, as](QWidget*) {

@@ -2,7 +2,6 @@
 
 #include "Announcer.h"
 #include "Exceptions.h"
-#include "MatrixTransfer.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
 #include "WorkedProduct.h"
@@ -370,12 +369,10 @@ void AddPrintFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
-    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"),
-                                            {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                                            [form](QWidget*) { PrintToPrinter(*form); }));
-    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
-                                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                                            [form](QWidget*) { ExportPdf(*form); }));
+    form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                        [form](QWidget*) { PrintToPrinter(*form); });
+    form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
 }
 
 } // namespace brevanta

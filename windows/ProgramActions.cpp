@@ -38,11 +38,17 @@ ProgramActions::ProgramActions(TForm1& form) : QObject(&form), form_(form)
 QAction* ProgramActions::Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
                              Shows shows)
 {
-    auto* action = new QAction(text, this);
+    // The first shortcut goes into the caption after a tab, as the standard
+    // edit menu's entries carry theirs: a screen reader reads a menu entry by
+    // its caption alone and so says the shortcut with the name. A menu draws
+    // the text after the tab in its shortcut column and adds the action's own
+    // shortcut only to a caption without one, so it is shown once.
+    QString caption = text;
+    if (!shortcuts.isEmpty() && !caption.contains(QLatin1Char('\t')))
+        caption += QLatin1Char('\t') + shortcuts.front().toString(QKeySequence::NativeText);
+    auto* action = new QAction(caption, this);
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
-    // The menu shows the shortcut beside the caption, and a screen reader
-    // reads it with the item.
     action->setShortcutVisibleInContextMenu(true);
     form_.addAction(action);
     entries_.push_back({section, action, std::move(run), std::move(shows)});

@@ -319,7 +319,7 @@ void PracticeWindowTest::menuEntryOpensTheWindow()
         QWidget* menu = QApplication::activePopupWidget();
         if (!menu || menu->objectName() != QStringLiteral("programMenu")) return;
         auto* entries = qobject_cast<QMenu*>(menu);
-        chosen = entries->actions().size() == 1 && entries->actions().front()->text() == QStringLiteral("Practice\u2026")
+        chosen = entries->actions().size() == 1 && entries->actions().front()->text() == QStringLiteral("Practice\u2026\tCtrl+T")
                  && entries->actions().front()->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);

@@ -7,11 +7,13 @@
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <functional>
@@ -52,6 +54,18 @@ QStringList Entries(const QMenu* menu)
     return entries;
 }
 
+// A menu that tells the text it draws for an entry: the caption, then after
+// a tab what its shortcut column shows.
+class DrawnMenu : public QMenu {
+public:
+    QString Drawn(const QAction* action) const
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
+
 void RightClick(QWidget* widget, QPoint at)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
@@ -69,6 +83,7 @@ private slots:
 
     void withoutActionsNoMenuOpens();
     void menuShowsTheActionsOfThePlaceInSections();
+    void captionCarriesTheShortcutShownOnce();
     void keyboardOpensTheMenuWhereTheFocusIs();
     void cellEditorsKeepTheirEditMenuWithTheActionsAfter();
     void boxesKeepTheirOwnMenu();
@@ -150,6 +165,39 @@ void ProgramActionsTest::menuShowsTheActionsOfThePlaceInSections()
         RightClick(widget, {2, 2});
         QCOMPARE(entries, QStringList{QStringLiteral("Everywhere")});
         QCOMPARE(ran, QStringList{QStringLiteral("Everywhere@") + place});
+    }
+}
+
+void ProgramActionsTest::captionCarriesTheShortcutShownOnce()
+{
+    // A screen reader reads an entry by its caption and accessible name: the
+    // shortcut must be in them, and the menu must still draw it once.
+    ProgramActions& actions = form->Actions();
+    const auto none = [](QWidget*) {};
+    const struct {
+        QString text;
+        QList<QKeySequence> shortcuts;
+        QString caption;
+    } cases[] = {
+        {QStringLiteral("Grids only"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+         QStringLiteral("Grids only\tCtrl+Shift+G")},
+        {QStringLiteral("Two keys"), {QKeySequence(Qt::CTRL | Qt::Key_J), QKeySequence(Qt::Key_F7)},
+         QStringLiteral("Two keys\tCtrl+J")},
+        {QStringLiteral("No key"), {}, QStringLiteral("No key")},
+        {QStringLiteral("Own column\tF8"), {QKeySequence(Qt::Key_F8)}, QStringLiteral("Own column\tF8")},
+    };
+    for (const auto& c : cases) {
+        QAction* action = actions.Add(ProgramActions::Section::View, c.text, c.shortcuts, none);
+        QCOMPARE(action->text(), c.caption);
+        QCOMPARE(action->shortcuts(), c.shortcuts);
+        DrawnMenu menu;
+        QVERIFY(actions.AppendTo(menu, form.get()));
+        QCOMPARE(menu.Drawn(action), c.caption);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&menu);
+        QVERIFY(item);
+        QStringList names;
+        for (int i = 0; i < item->childCount(); ++i) names << item->child(i)->text(QAccessible::Name);
+        QVERIFY2(names.contains(c.caption), qPrintable(names.join(QLatin1Char('|'))));
     }
 }
 
