@@ -90,6 +90,9 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
         editor_->installEventFilter(this);
+        // Entering the grid presents the cell with its place, also an empty one;
+        // leaving it says nothing of the selection it drops.
+        QuietFocusChanges(editor_);
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
         connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {

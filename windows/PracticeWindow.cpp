@@ -7,6 +7,7 @@
 #include "MatrixGridModel.h"
 #include "MatrixGridView.h"
 #include "ProgramActions.h"
+#include "QuietEditorText.h"
 #include "StepLogView.h"
 #include "Unit1.h"
 
@@ -122,6 +123,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     codeEntry->setObjectName(QStringLiteral("codeEntry"));
     codeEntry->setAccessibleName(QStringLiteral("Open a task code"));
     codeEntry->setPlaceholderText(QStringLiteral("8 characters"));
+    QuietFocusChanges(codeEntry);
     openCode = new QPushButton(QStringLiteral("&Open"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
     codeMessage = MakeLabel({}, "codeMessage", taskBox);
