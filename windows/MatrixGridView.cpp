@@ -209,6 +209,12 @@ void MatrixGridView::RefreshEditorText()
     // Writes that come from the editor itself find it showing them already;
     // anything else written into the current cell replaces what it shows.
     if (editor_->text() == text) return;
+    // Not the user's editing: a screen reader would hear the old text go as
+    // a deletion, which after a paste it takes for a cut ("Cut selection to
+    // clipboard"). What changed the cell says so itself.
+    const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextInserted,
+                                          QAccessible::TextUpdated, QAccessible::TextSelectionChanged,
+                                          QAccessible::TextCaretMoved});
     editor_->setText(text);
     editor_->selectAll();
 }

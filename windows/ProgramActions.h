@@ -51,8 +51,8 @@ public:
     // Returns whether it appended any.
     bool AppendTo(QMenu& menu, QWidget* place);
     // Opens the context menu of `place` at `globalPos`, if any action shows
-    // there.
-    void Popup(QWidget* place, QPoint globalPos);
+    // there; opened by the keyboard, on its first entry.
+    void Popup(QWidget* place, QPoint globalPos, bool byKeyboard = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,6 +85,7 @@ private slots:
     void menuShowsTheActionsOfThePlaceInSections();
     void captionCarriesTheShortcutShownOnce();
     void keyboardOpensTheMenuWhereTheFocusIs();
+    void keyboardMenuStartsOnItsFirstEntry();
     void cellEditorsKeepTheirEditMenuWithTheActionsAfter();
     void boxesKeepTheirOwnMenu();
     void shortcutRunsForTheFocusedGridAndTypesNothing();
@@ -216,6 +217,55 @@ void ProgramActionsTest::keyboardOpensTheMenuWhereTheFocusIs()
         QCOMPARE(ran, QStringList{QStringLiteral("Everywhere@m3")});
         QCOMPARE(form->focusWidget(), Control("m3")); // the window keeps its focus where it was
     }
+}
+
+void ProgramActionsTest::keyboardMenuStartsOnItsFirstEntry()
+{
+    // Opened from the keyboard, a menu is on its first entry at once, so a
+    // screen reader hears it open; a right click leaves the pointer to choose.
+    AddTestActions();
+    const struct {
+        const char* control;
+        bool keyboard;
+        QString active; // the current entry's caption once the menu shows
+    } cases[] = {
+        {"m3", true, QStringLiteral("Grids only\tCtrl+Shift+G")},
+        {"m3", false, QString()},
+        {"Memo1", true, QStringLiteral("Everywhere")},
+    };
+    for (const auto& c : cases) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* view = Control<QAbstractItemView>(c.control);
+        view->setFocus();
+        QString active = QStringLiteral("(no menu)");
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QTest::qWait(50); // the menu's own start
+            active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        if (c.keyboard)
+            Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+        else
+            RightClick(view->viewport(), {10, 10});
+        QCOMPARE(active, c.active);
+    }
+    // The cell editors' edit menu too, on an entry that can be chosen.
+    Control<MatrixGridView>("m2")->Editor()->setFocus();
+    const QAction* active = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QTest::qWait(50);
+        active = menu->activeAction();
+        QVERIFY(active && active->isEnabled() && !active->isSeparator());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+    QVERIFY(active);
+    QVERIFY(ran.isEmpty());
 }
 
 void ProgramActionsTest::cellEditorsKeepTheirEditMenuWithTheActionsAfter()
