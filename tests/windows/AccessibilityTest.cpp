@@ -3,6 +3,7 @@
 // a change raises for it, recorded in place of that bridge.
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
+#include "MatrixTransfer.h"
 #include "Unit1.h"
 #include "PlatformAccessibility.h"
 #include "Unit2.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleTableInterface>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -225,6 +227,7 @@ private slots:
     void editorNameFollowsTheCellWhenTheGridShrinks();
     void editorEntersAndLeavesWithoutTextNoise_data();
     void editorEntersAndLeavesWithoutTextNoise();
+    void pastedCellIsNotHeardAsEditing();
     void cellsAndLogLinesReadAsText();
     void editableGridListsItsCellsInPlace();
     void verdictIsAnnouncedWhenItFlips();
@@ -455,6 +458,23 @@ void AccessibilityTest::editorEntersAndLeavesWithoutTextNoise()
     QCOMPARE(Focus(), static_cast<QWidget*>(editor));
     QCOMPARE(editorEvents(), std::vector<QAccessible::Event>{QAccessible::Focus});
     QCOMPARE(editor->selectedText(), editor->text()); // typing still replaces the cell
+}
+
+void AccessibilityTest::pastedCellIsNotHeardAsEditing()
+{
+    // The focused cell rewritten by a paste: a screen reader would take the
+    // old text's removal for a cut ("Cut selection to clipboard"). The
+    // paste says what it did; the editor's text events say nothing.
+    AddMatrixTransferFeature(*form);
+    QLineEdit* editor = Control<MatrixGridView>("m1")->Editor();
+    QCOMPARE(Focus(), static_cast<QWidget*>(editor));
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t10\n"));
+    Events().clear();
+    Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("7")); // typing replaces it
+    for (const Heard& event : Events())
+        QVERIFY2(event.object != editor, qPrintable(QString::number(event.type)));
 }
 
 void AccessibilityTest::cellsAndLogLinesReadAsText()
