@@ -15,6 +15,8 @@ public:
     explicit Announcer(QWidget* parent);
 
     void Say(const QString& sentence);
+    // The last sentence said.
+    QString Text() const { return accessibleName(); }
 };
 
 } // namespace brevanta

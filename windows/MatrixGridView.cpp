@@ -90,6 +90,9 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         editor_->setObjectName(QStringLiteral("editor"));
         editor_->setFrame(false);
         editor_->installEventFilter(this);
+        // Entering the grid presents the cell with its place, also an empty one;
+        // leaving it says nothing of the selection it drops.
+        QuietFocusChanges(editor_);
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
         connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -217,6 +220,12 @@ void MatrixGridView::RefreshEditorText()
     // Writes that come from the editor itself find it showing them already;
     // anything else written into the current cell replaces what it shows.
     if (editor_->text() == text) return;
+    // Not the user's editing: a screen reader would hear the old text go as
+    // a deletion, which after a paste it takes for a cut ("Cut selection to
+    // clipboard"). What changed the cell says so itself.
+    const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextInserted,
+                                          QAccessible::TextUpdated, QAccessible::TextSelectionChanged,
+                                          QAccessible::TextCaretMoved});
     editor_->setText(text);
     editor_->selectAll();
 }

@@ -1,6 +1,6 @@
 #include "MatrixTransfer.h"
 
-#include "Announcement.h"
+#include "Announcer.h"
 #include "DimensionCombo.h"
 #include "Exceptions.h"
 #include "MatrixGridView.h"
@@ -9,7 +9,6 @@
 #include "Unit1.h"
 #include "WorkedProduct.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -58,7 +57,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
     data->setText(Text(TabSeparatedText(matrix)));
     data->setHtml(Text(HtmlTable(matrix)));
     QGuiApplication::clipboard()->setMimeData(data);
-    AnnounceInMainWindow(form, QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
+    form.announcer->Say(QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
 }
 
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
@@ -69,13 +68,13 @@ void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
     PasteMatrix(form.State(), grid->Grid(), matrix);
-    AnnounceInMainWindow(form, QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
+    form.announcer->Say(QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
 }
 
 void CopyText(TForm1& form, const std::string& text, const QString& announcement)
 {
     QGuiApplication::clipboard()->setText(Text(text));
-    AnnounceInMainWindow(form, announcement);
+    form.announcer->Say(announcement);
 }
 
 bool IsGrid(TForm1& form, QWidget* place)
@@ -85,30 +84,17 @@ bool IsGrid(TForm1& form, QWidget* place)
 
 } // namespace
 
-void AnnounceInMainWindow(TForm1& form1, const QString& text)
-{
-    auto* announcement = form1.findChild<Announcement*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
-    if (!announcement) announcement = new Announcement(&form1);
-    announcement->Announce(text);
-}
-
-void CaptionWithShortcut(QAction* action)
-{
-    if (action->shortcut().isEmpty() || action->text().contains(QLatin1Char('\t'))) return;
-    action->setText(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText));
-}
-
 void AddMatrixTransferFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     ProgramActions& actions = form1.Actions();
     TForm1* form = &form1;
-    CaptionWithShortcut(actions.Add(Section::Matrix, QStringLiteral("Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+    actions.Add(Section::Matrix, QStringLiteral("Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                 [form](QWidget* place) { CopyMatrix(*form, place); },
-                [form](QWidget* place) { return IsGrid(*form, place); }));
-    CaptionWithShortcut(actions.Add(Section::Matrix, QStringLiteral("Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+                [form](QWidget* place) { return IsGrid(*form, place); });
+    actions.Add(Section::Matrix, QStringLiteral("Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
                 [form](QWidget* place) { PasteMatrixFromClipboard(*form, place); },
-                [form](QWidget* place) { return place == form->m1 || place == form->m2; }));
+                [form](QWidget* place) { return place == form->m1 || place == form->m2; });
 
     const auto copyProduct = [form](std::string (*writer)(const WorkedProduct&), const char* as) {
         return [form, writer, as](QWidget*) {

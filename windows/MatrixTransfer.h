@@ -1,21 +1,8 @@
 #pragma once
 
-class QAction;
-class QString;
-
 namespace brevanta {
 
 class TForm1;
-
-// Puts an action's first shortcut into its caption after a tab, as the
-// standard edit menu's entries carry theirs: the menu shows it in its column
-// all the same, and a screen reader, which reads a menu entry by its
-// caption, says it with the name.
-void CaptionWithShortcut(QAction* action);
-
-// Tells a screen reader what an action of the main window has done, through
-// the window's one announcement object.
-void AnnounceInMainWindow(TForm1& form1, const QString& text);
 
 // Copy matrix and Paste matrix, and the copies of the worked product and of
 // the step log, in the main window's menu and on their shortcuts.

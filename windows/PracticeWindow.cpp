@@ -1,12 +1,13 @@
 #include "PracticeWindow.h"
 
-#include "Announcement.h"
+#include "Announcer.h"
 #include "AnswerMarks.h"
 #include "FailureReport.h"
 #include "Fonts.h"
 #include "MatrixGridModel.h"
 #include "MatrixGridView.h"
 #include "ProgramActions.h"
+#include "QuietEditorText.h"
 #include "StepLogView.h"
 #include "Unit1.h"
 #include "WindowZoom.h"
@@ -123,6 +124,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     codeEntry->setObjectName(QStringLiteral("codeEntry"));
     codeEntry->setAccessibleName(QStringLiteral("Open a task code"));
     codeEntry->setPlaceholderText(QStringLiteral("8 characters"));
+    QuietFocusChanges(codeEntry);
     openCode = new QPushButton(QStringLiteral("&Open"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
     codeMessage = MakeLabel({}, "codeMessage", taskBox);
@@ -219,7 +221,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     layout->addWidget(verdict);
     layout->addWidget(wrongCells);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    announcement = new Announcement(this);
+    announcer = new Announcer(this);
 
     // The verdicts on the student's cells: drawn, in tooltips, and read out.
     answer->setItemDelegate(new AnswerMarkDelegate(
@@ -332,7 +334,7 @@ void PracticeWindow::FollowCheck()
     score->setText(Text(ScoreText(session_.Solved(), session_.Tried())));
     QString spoken = verdict->text() + QStringLiteral(". ");
     if (!wrongCells->text().isEmpty()) spoken += wrongCells->text() + QLatin1Char(' ');
-    announcement->Announce(spoken + score->text() + QLatin1Char('.'));
+    announcer->Say(spoken + score->text() + QLatin1Char('.'));
 }
 
 void PracticeWindow::NewTaskClick()
@@ -343,12 +345,12 @@ void PracticeWindow::NewTaskClick()
     });
     codeMessage->clear();
     const TaskSpec& spec = session_.CurrentTask().spec;
-    announcement->Announce(QStringLiteral("New task, code %1: matrix 1 has %2 rows and %3 columns, matrix 2 has %3 "
-                                          "rows and %4 columns.")
-                               .arg(Text(session_.Code()))
-                               .arg(spec.rows1)
-                               .arg(spec.inner)
-                               .arg(spec.cols2));
+    announcer->Say(QStringLiteral("New task, code %1: matrix 1 has %2 rows and %3 columns, matrix 2 has %3 "
+                                  "rows and %4 columns.")
+                       .arg(Text(session_.Code()))
+                       .arg(spec.rows1)
+                       .arg(spec.inner)
+                       .arg(spec.cols2));
 }
 
 void PracticeWindow::OpenCodeClick()
@@ -358,12 +360,12 @@ void PracticeWindow::OpenCodeClick()
     } catch (const ETaskCode& e) {
         // Said where the code was typed; the task on screen stays.
         codeMessage->setText(Text(e.Message()) + QLatin1Char('.'));
-        announcement->Announce(codeMessage->text());
+        announcer->Say(codeMessage->text());
         return;
     }
     codeMessage->clear();
     codeEntry->clear();
-    announcement->Announce(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
+    announcer->Say(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
 }
 
 void PracticeWindow::CheckClick()

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace brevanta {
 
-class Announcement;
+class Announcer;
 class MatrixGridView;
 class TForm1;
 
@@ -62,7 +62,7 @@ public:
     QLabel* verdict;
     QLabel* wrongCells;
     QLabel* score;
-    Announcement* announcement;
+    Announcer* announcer;
 
 private:
     void FollowTask();

@@ -1,6 +1,6 @@
 #include "ProductPrint.h"
 
-#include "MatrixTransfer.h"
+#include "Announcer.h"
 #include "Exceptions.h"
 #include "ProgramActions.h"
 #include "Unit1.h"
@@ -227,7 +227,7 @@ void PrintToPrinter(TForm1& form)
     }();
     if (!accepted) return;
     const int pages = PrintProduct(wb, printer);
-    AnnounceInMainWindow(form, QStringLiteral("Printed %1").arg(PagesText(pages)));
+    form.announcer->Say(QStringLiteral("Printed %1").arg(PagesText(pages)));
 }
 
 void ExportPdf(TForm1& form)
@@ -257,7 +257,7 @@ void ExportPdf(TForm1& form)
     }
     if (!file.commit())
         throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    AnnounceInMainWindow(form, QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
+    form.announcer->Say(QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
 }
 
 } // namespace
@@ -369,12 +369,10 @@ void AddPrintFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
-    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"),
-                                            {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                                            [form](QWidget*) { PrintToPrinter(*form); }));
-    CaptionWithShortcut(form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
-                                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                                            [form](QWidget*) { ExportPdf(*form); }));
+    form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                        [form](QWidget*) { PrintToPrinter(*form); });
+    form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
 }
 
 } // namespace brevanta

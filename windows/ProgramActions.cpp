@@ -13,10 +13,32 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 #include <memory>
 
 namespace brevanta {
+
+namespace {
+
+// A menu opened from the keyboard starts on its first entry, as menus do
+// elsewhere on the desktop: a screen reader hears the menu open with that
+// entry, where a menu with no entry current would be silent until an arrow
+// key is pressed. Done once the menu shows, which is when it tells
+// assistive technology which entry is current.
+void StartOnFirstEntry(QMenu& menu)
+{
+    QTimer::singleShot(0, &menu, [&menu] {
+        if (!menu.isVisible() || menu.activeAction()) return;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                menu.setActiveAction(action);
+                return;
+            }
+    });
+}
+
+} // namespace
 
 ProgramActions::ProgramActions(TForm1& form) : QObject(&form), form_(form)
 {
@@ -38,11 +60,17 @@ ProgramActions::ProgramActions(TForm1& form) : QObject(&form), form_(form)
 QAction* ProgramActions::Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
                              Shows shows)
 {
-    auto* action = new QAction(text, this);
+    // The first shortcut goes into the caption after a tab, as the standard
+    // edit menu's entries carry theirs: a screen reader reads a menu entry by
+    // its caption alone and so says the shortcut with the name. A menu draws
+    // the text after the tab in its shortcut column and adds the action's own
+    // shortcut only to a caption without one, so it is shown once.
+    QString caption = text;
+    if (!shortcuts.isEmpty() && !caption.contains(QLatin1Char('\t')))
+        caption += QLatin1Char('\t') + shortcuts.front().toString(QKeySequence::NativeText);
+    auto* action = new QAction(caption, this);
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
-    // The menu shows the shortcut beside the caption, and a screen reader
-    // reads it with the item.
     action->setShortcutVisibleInContextMenu(true);
     form_.addAction(action);
     entries_.push_back({section, action, std::move(run), std::move(shows)});
@@ -96,11 +124,12 @@ bool ProgramActions::AppendTo(QMenu& menu, QWidget* place)
     return any;
 }
 
-void ProgramActions::Popup(QWidget* place, QPoint globalPos)
+void ProgramActions::Popup(QWidget* place, QPoint globalPos, bool byKeyboard)
 {
     QMenu menu(&form_);
     menu.setObjectName(QStringLiteral("programMenu"));
     if (!AppendTo(menu, place)) return;
+    if (byKeyboard) StartOnFirstEntry(menu);
     menuPlace_ = place;
     menu.exec(globalPos);
     menuPlace_ = nullptr;
@@ -125,7 +154,7 @@ void ProgramActions::PopupAtFocus()
         origin = view->viewport();
         at = view->visualRect(view->currentIndex()).center();
     }
-    Popup(place, origin->mapToGlobal(at));
+    Popup(place, origin->mapToGlobal(at), true);
 }
 
 bool ProgramActions::eventFilter(QObject* watched, QEvent* event)
@@ -143,6 +172,7 @@ bool ProgramActions::eventFilter(QObject* watched, QEvent* event)
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
         menu->setObjectName(QStringLiteral("editorMenu"));
         AppendTo(*menu, place);
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard) StartOnFirstEntry(*menu);
         menuPlace_ = place;
         menu->exec(menuEvent->globalPos());
         menuPlace_ = nullptr;
@@ -154,7 +184,7 @@ bool ProgramActions::eventFilter(QObject* watched, QEvent* event)
     // it the event goes on as it always did.
     QWidget* place = PlaceOf(widget);
     if (!ShowsAnyAt(place)) return false;
-    Popup(place, menuEvent->globalPos());
+    Popup(place, menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
     return true;
 }
 

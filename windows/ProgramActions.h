@@ -36,7 +36,9 @@ public:
     explicit ProgramActions(TForm1& form);
 
     // Adds an action captioned `text` to `section`. Its shortcuts work
-    // anywhere in the main window and are shown in the menu; the menu shows
+    // anywhere in the main window; the first is shown in the menu and is
+    // part of the caption after a tab, which is what a screen reader reads
+    // out for a menu entry. The menu shows
     // it only where `shows` says so (everywhere when empty). `run` is run as
     // an event handler: a failure it throws reaches the error report.
     QAction* Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
@@ -49,8 +51,8 @@ public:
     // Returns whether it appended any.
     bool AppendTo(QMenu& menu, QWidget* place);
     // Opens the context menu of `place` at `globalPos`, if any action shows
-    // there.
-    void Popup(QWidget* place, QPoint globalPos);
+    // there; opened by the keyboard, on its first entry.
+    void Popup(QWidget* place, QPoint globalPos, bool byKeyboard = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

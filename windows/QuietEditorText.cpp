@@ -1,5 +1,8 @@
 #include "QuietEditorText.h"
 
+#include <QEvent>
+#include <QLineEdit>
+
 namespace brevanta {
 
 namespace {
@@ -34,6 +37,30 @@ void QuietEditorText::Hear(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&Hear);
+}
+
+namespace {
+
+class FocusChanges : public QObject {
+public:
+    explicit FocusChanges(QLineEdit* edit) : QObject(edit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent() || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+            return false;
+        const QuietEditorText quiet(watched, {QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved});
+        watched->event(event);
+        return true;
+    }
+};
+
+} // namespace
+
+void QuietFocusChanges(QLineEdit* edit)
+{
+    edit->installEventFilter(new FocusChanges(edit));
 }
 
 } // namespace brevanta

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+class QLineEdit;
 class QObject;
 
 namespace brevanta {
@@ -30,5 +31,17 @@ private:
     QAccessible::UpdateHandler previous_;
     QuietEditorText* outer_;
 };
+
+// Keeps the edit field from moving its caret or selection in the hearing of
+// assistive technology while it takes or loses the focus. Taking it, the
+// field selects its text (or puts its caret in an empty field) before the
+// focus is reported, and a screen reader such as Orca takes a caret that
+// moves in a focused field for the arrival itself: it then says the bare
+// text ("blank") and never presents the field with its name. Losing it, the
+// field drops its selection while it is still what the screen reader has in
+// hand ("Text unselected"). Quiet, the arrival says name and text, and
+// leaving says where the focus went. Install it after any other event
+// filter of the field.
+void QuietFocusChanges(QLineEdit* edit);
 
 } // namespace brevanta

@@ -3,6 +3,7 @@
 // a change raises for it, recorded in place of that bridge.
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
+#include "MatrixTransfer.h"
 #include "Unit1.h"
 #include "PlatformAccessibility.h"
 #include "Unit2.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleTableInterface>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -223,6 +225,9 @@ private slots:
     void labelsAnnounceWhatTheyNowShow();
     void editorSaysItsMatrixAndCell();
     void editorNameFollowsTheCellWhenTheGridShrinks();
+    void editorEntersAndLeavesWithoutTextNoise_data();
+    void editorEntersAndLeavesWithoutTextNoise();
+    void pastedCellIsNotHeardAsEditing();
     void cellsAndLogLinesReadAsText();
     void editableGridListsItsCellsInPlace();
     void verdictIsAnnouncedWhenItFlips();
@@ -418,6 +423,58 @@ void AccessibilityTest::editorNameFollowsTheCellWhenTheGridShrinks()
     for (const Heard& event : Take(QAccessible::NameChanged))
         if (event.object == editor) names << event.name;
     QCOMPARE(names, QStringList{"Matrix 2, row 2, column 3"});
+}
+
+void AccessibilityTest::editorEntersAndLeavesWithoutTextNoise_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("a cell with a number") << false;
+    QTest::newRow("an empty cell") << true;
+}
+
+void AccessibilityTest::editorEntersAndLeavesWithoutTextNoise()
+{
+    // A screen reader takes a caret moving in a focused field for the focus
+    // itself and then leaves the cell unpresented; a selection dropped on
+    // the way out is read as "Text unselected". Neither is heard: entering
+    // is the editor's focus alone, leaving is the next control's.
+    QFETCH(bool, empty);
+    QLineEdit* editor = Control<MatrixGridView>("m1")->Editor();
+    QCOMPARE(Focus(), static_cast<QWidget*>(editor));
+    if (empty) Key(Qt::Key_Delete); // Backspace is a character the grid drops
+    QCOMPARE(editor->text().isEmpty(), empty);
+    const auto editorEvents = [editor] {
+        std::vector<QAccessible::Event> heard;
+        for (const Heard& event : Events())
+            if (event.object == editor) heard.push_back(event.type);
+        Events().clear();
+        return heard;
+    };
+    editorEvents();
+    Key(Qt::Key_Tab, QStringLiteral("\t"));
+    QVERIFY(Focus() != editor);
+    QCOMPARE(editorEvents(), std::vector<QAccessible::Event>{});
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focus(), static_cast<QWidget*>(editor));
+    QCOMPARE(editorEvents(), std::vector<QAccessible::Event>{QAccessible::Focus});
+    QCOMPARE(editor->selectedText(), editor->text()); // typing still replaces the cell
+}
+
+void AccessibilityTest::pastedCellIsNotHeardAsEditing()
+{
+    // The focused cell rewritten by a paste: a screen reader would take the
+    // old text's removal for a cut ("Cut selection to clipboard"). The
+    // paste says what it did; the editor's text events say nothing.
+    AddMatrixTransferFeature(*form);
+    QLineEdit* editor = Control<MatrixGridView>("m1")->Editor();
+    QCOMPARE(Focus(), static_cast<QWidget*>(editor));
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t10\n"));
+    Events().clear();
+    Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("7")); // typing replaces it
+    for (const Heard& event : Events())
+        QVERIFY2(event.object != editor, qPrintable(QString::number(event.type)));
 }
 
 void AccessibilityTest::cellsAndLogLinesReadAsText()

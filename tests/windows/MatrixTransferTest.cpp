@@ -1,7 +1,7 @@
 // Matrices in and out through the clipboard, by the keys and the menu a
 // person uses: what is copied, what a paste changes, what it leaves alone,
 // and what a screen reader hears of it.
-#include "Announcement.h"
+#include "Announcer.h"
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
 #include "ProgramFeatures.h"
@@ -77,8 +77,8 @@ private:
     }
     QString Announced() const
     {
-        const auto* announcement = form->findChild<Announcement*>(QStringLiteral("announcement"));
-        return announcement && announcement->isVisible() ? announcement->Text() : QString();
+        const auto* announcer = form->findChild<Announcer*>(QStringLiteral("announcer"));
+        return announcer && announcer->isVisible() ? announcer->Text() : QString();
     }
     // Everything a paste may change.
     QStringList State() const

@@ -129,7 +129,9 @@ def walk(orca, w):
     w.step("report closed", lambda: key("Return"))
 
 
-def main():
+def run(scenario, name, time_limit=TIME_LIMIT):
+    """Runs scenario(orca, w) in a session of its own, from the command line
+    (PROGRAM [--transcript FILE] [--debug-log FILE] [--record]); the exit code."""
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--transcript")
@@ -138,33 +140,33 @@ def main():
     args = parser.parse_args()
 
     def out_of_time(*_):
-        raise Failure("no result within %d seconds" % TIME_LIMIT)
+        raise Failure("no result within %d seconds" % time_limit)
 
     signal.signal(signal.SIGALRM, out_of_time)
     # Recording waits out every check that fails; give it the time.
-    signal.alarm(TIME_LIMIT * 4 if args.record else TIME_LIMIT)
+    signal.alarm(time_limit * 4 if args.record else time_limit)
     started = time.monotonic()
     w = None
     try:
         with OrcaSession(args.program, log_path=args.debug_log) as orca:
             w = Walk(orca, args.record)
-            walk(orca, w)
+            scenario(orca, w)
             warnings = [line for line in orca.program_errors if "Fix my children" in line]
             if warnings and not args.record:
                 raise Failure("the program printed %d 'Fix my children' warnings" % len(warnings))
             if warnings:
                 w.failures.append("%d 'Fix my children' warnings: %s" % (len(warnings), warnings[0]))
     except Failure as failure:
-        print("Orca test FAILED: %s" % failure, file=sys.stderr)
+        print("%s FAILED: %s" % (name, failure), file=sys.stderr)
         return 1
     finally:
         if w and args.transcript:
             w.write(args.transcript)
     for failure in w.failures:
         print("not as expected: %s" % failure)
-    print("Orca test: %s in %.0f s" % ("all checks passed" if not w.failures else "recorded", time.monotonic() - started))
+    print("%s: %s in %.0f s" % (name, "all checks passed" if not w.failures else "recorded", time.monotonic() - started))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(walk, "Orca test"))

@@ -1,6 +1,6 @@
 // The practice window, driven as a student drives it: keys and clicks.
 #include "AnswerMarks.h"
-#include "Announcement.h"
+#include "Announcer.h"
 #include "CellMarkDelegate.h"
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
@@ -152,7 +152,7 @@ void PracticeWindowTest::wholeTaskByKeys()
              std::tuple(2, 3, 2, EntryRange::SmallSigned));
     const QString code = QString::fromStdString(practice->Session().Code());
     QCOMPARE(practice->taskCode->text(), QStringLiteral("Task code: ") + code);
-    QVERIFY(practice->announcement->Text().startsWith(QStringLiteral("New task, code ") + code));
+    QVERIFY(practice->announcer->Text().startsWith(QStringLiteral("New task, code ") + code));
 
     // The product worked out from the factors on screen, one cell made wrong.
     const Matrix a = Shown(practice->factor1);
@@ -181,7 +181,7 @@ void PracticeWindowTest::wholeTaskByKeys()
     QCOMPARE(practice->verdict->text(), QStringLiteral("3 of 4 cells right"));
     QCOMPARE(practice->wrongCells->text(), QStringLiteral("Wrong: row 2, column 1."));
     QCOMPARE(practice->score->text(), QStringLiteral("Score: 0 of 1 task solved"));
-    QCOMPARE(practice->announcement->Text(),
+    QCOMPARE(practice->announcer->Text(),
              QStringLiteral("3 of 4 cells right. Wrong: row 2, column 1. Score: 0 of 1 task solved."));
     QCOMPARE(Shown(practice->answer), typed);
     const QImage image = practice->answer->viewport()->grab().toImage();
@@ -267,7 +267,7 @@ void PracticeWindowTest::codesOpenTheirTaskOrSayWhatIsWrong()
         QCOMPARE(practice->Session().Code(), before);
         QCOMPARE(Shown(practice->factor1), factor1);
         QCOMPARE(practice->answer->model()->index(0, 0).data().toString(), QStringLiteral("7"));
-        QCOMPARE(practice->announcement->Text(), message);
+        QCOMPARE(practice->announcer->Text(), message);
         QCOMPARE(practice->codeEntry->text(), code); // there to be corrected
     }
 }
@@ -319,7 +319,7 @@ void PracticeWindowTest::menuEntryOpensTheWindow()
         QWidget* menu = QApplication::activePopupWidget();
         if (!menu || menu->objectName() != QStringLiteral("programMenu")) return;
         auto* entries = qobject_cast<QMenu*>(menu);
-        chosen = entries->actions().size() == 1 && entries->actions().front()->text() == QStringLiteral("Practice\u2026")
+        chosen = entries->actions().size() == 1 && entries->actions().front()->text() == QStringLiteral("Practice\u2026\tCtrl+T")
                  && entries->actions().front()->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);

@@ -1,6 +1,6 @@
 // The worked product on paper: a 9 x 9 product exported as PDF and printed,
 // read back with poppler's pdftotext as any PDF reader would show it.
-#include "Announcement.h"
+#include "Announcer.h"
 #include "MatrixGridView.h"
 #include "ProductPrint.h"
 #include "ProgramFeatures.h"
@@ -91,8 +91,8 @@ private:
     }
     QString Announced() const
     {
-        const auto* announcement = form->findChild<Announcement*>(QStringLiteral("announcement"));
-        return announcement ? announcement->Text() : QString();
+        const auto* announcer = form->findChild<Announcer*>(QStringLiteral("announcer"));
+        return announcer ? announcer->Text() : QString();
     }
 
     std::unique_ptr<ReportRecorder> reports;

@@ -7,11 +7,13 @@
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <functional>
@@ -52,6 +54,18 @@ QStringList Entries(const QMenu* menu)
     return entries;
 }
 
+// A menu that tells the text it draws for an entry: the caption, then after
+// a tab what its shortcut column shows.
+class DrawnMenu : public QMenu {
+public:
+    QString Drawn(const QAction* action) const
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
+
 void RightClick(QWidget* widget, QPoint at)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
@@ -69,7 +83,9 @@ private slots:
 
     void withoutActionsNoMenuOpens();
     void menuShowsTheActionsOfThePlaceInSections();
+    void captionCarriesTheShortcutShownOnce();
     void keyboardOpensTheMenuWhereTheFocusIs();
+    void keyboardMenuStartsOnItsFirstEntry();
     void cellEditorsKeepTheirEditMenuWithTheActionsAfter();
     void boxesKeepTheirOwnMenu();
     void shortcutRunsForTheFocusedGridAndTypesNothing();
@@ -153,6 +169,39 @@ void ProgramActionsTest::menuShowsTheActionsOfThePlaceInSections()
     }
 }
 
+void ProgramActionsTest::captionCarriesTheShortcutShownOnce()
+{
+    // A screen reader reads an entry by its caption and accessible name: the
+    // shortcut must be in them, and the menu must still draw it once.
+    ProgramActions& actions = form->Actions();
+    const auto none = [](QWidget*) {};
+    const struct {
+        QString text;
+        QList<QKeySequence> shortcuts;
+        QString caption;
+    } cases[] = {
+        {QStringLiteral("Grids only"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+         QStringLiteral("Grids only\tCtrl+Shift+G")},
+        {QStringLiteral("Two keys"), {QKeySequence(Qt::CTRL | Qt::Key_J), QKeySequence(Qt::Key_F7)},
+         QStringLiteral("Two keys\tCtrl+J")},
+        {QStringLiteral("No key"), {}, QStringLiteral("No key")},
+        {QStringLiteral("Own column\tF8"), {QKeySequence(Qt::Key_F8)}, QStringLiteral("Own column\tF8")},
+    };
+    for (const auto& c : cases) {
+        QAction* action = actions.Add(ProgramActions::Section::View, c.text, c.shortcuts, none);
+        QCOMPARE(action->text(), c.caption);
+        QCOMPARE(action->shortcuts(), c.shortcuts);
+        DrawnMenu menu;
+        QVERIFY(actions.AppendTo(menu, form.get()));
+        QCOMPARE(menu.Drawn(action), c.caption);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&menu);
+        QVERIFY(item);
+        QStringList names;
+        for (int i = 0; i < item->childCount(); ++i) names << item->child(i)->text(QAccessible::Name);
+        QVERIFY2(names.contains(c.caption), qPrintable(names.join(QLatin1Char('|'))));
+    }
+}
+
 void ProgramActionsTest::keyboardOpensTheMenuWhereTheFocusIs()
 {
     AddTestActions();
@@ -168,6 +217,55 @@ void ProgramActionsTest::keyboardOpensTheMenuWhereTheFocusIs()
         QCOMPARE(ran, QStringList{QStringLiteral("Everywhere@m3")});
         QCOMPARE(form->focusWidget(), Control("m3")); // the window keeps its focus where it was
     }
+}
+
+void ProgramActionsTest::keyboardMenuStartsOnItsFirstEntry()
+{
+    // Opened from the keyboard, a menu is on its first entry at once, so a
+    // screen reader hears it open; a right click leaves the pointer to choose.
+    AddTestActions();
+    const struct {
+        const char* control;
+        bool keyboard;
+        QString active; // the current entry's caption once the menu shows
+    } cases[] = {
+        {"m3", true, QStringLiteral("Grids only\tCtrl+Shift+G")},
+        {"m3", false, QString()},
+        {"Memo1", true, QStringLiteral("Everywhere")},
+    };
+    for (const auto& c : cases) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* view = Control<QAbstractItemView>(c.control);
+        view->setFocus();
+        QString active = QStringLiteral("(no menu)");
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QTest::qWait(50); // the menu's own start
+            active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        if (c.keyboard)
+            Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+        else
+            RightClick(view->viewport(), {10, 10});
+        QCOMPARE(active, c.active);
+    }
+    // The cell editors' edit menu too, on an entry that can be chosen.
+    Control<MatrixGridView>("m2")->Editor()->setFocus();
+    const QAction* active = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QTest::qWait(50);
+        active = menu->activeAction();
+        QVERIFY(active && active->isEnabled() && !active->isSeparator());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+    QVERIFY(active);
+    QVERIFY(ran.isEmpty());
 }
 
 void ProgramActionsTest::cellEditorsKeepTheirEditMenuWithTheActionsAfter()

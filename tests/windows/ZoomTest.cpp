@@ -257,12 +257,15 @@ void ZoomTest::keysMenuAndWheelZoomBothWindows()
             // In the zoomed font, as the window it belongs to.
             const QMenu designed;
             QCOMPARE(menu->font().pointSizeF(), designed.font().pointSizeF() * TheZoom().Level() / 100);
-            for (int i = 0; i < menu->actions().size(); ++i) {
-                QTest::keyClick(menu, Qt::Key_Down);
-                if (menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption)) break;
-            }
-            QVERIFY(menu->activeAction() && menu->activeAction()->text() == QLatin1String(caption));
-            QTest::keyClick(menu, Qt::Key_Return);
+            // An entry's caption ends in its shortcut, after a tab.
+            const auto onCaption = [menu, caption] {
+                const QAction* active = menu->activeAction();
+                return active && active->text().section(u'\t', 0, 0) == QLatin1String(caption);
+            };
+            for (int i = 0; i < menu->actions().size() && !onCaption(); ++i) QTest::keyClick(menu, Qt::Key_Down);
+            // Closed in any case: a missing entry fails the test, it does not
+            // leave it waiting.
+            QTest::keyClick(menu, onCaption() ? Qt::Key_Return : Qt::Key_Escape);
         });
         PressKey(Qt::Key_F10, Qt::ShiftModifier);
     };
