@@ -48,7 +48,7 @@ private:
 };
 
 // The task a spec stands for: matrix 1's entries row by row, then matrix
-// 2's, each drawn evenly from the spec's range by SplitMix64 started at the
+// 2's, each drawn evenly from the task spec's range by SplitMix64 started at the
 // number the task's code carries.
 Task MakeTask(const TaskSpec& spec);
 

@@ -39,7 +39,7 @@ class ETaskCode : public Exception {
 
 // The code a teacher writes on the board: kTaskCodeLength characters of
 // kTaskCodeAlphabet, which leaves out the characters that are easily taken
-// for others (0 and O, 1, I and L). Seven characters carry the spec, the
+// for others (0 and O, 1, I and L). Seven characters carry the task spec, the
 // last is a check character that catches any one mistyped character and any
 // two characters swapped.
 inline constexpr std::string_view kTaskCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
@@ -52,7 +52,7 @@ inline constexpr std::uint32_t kSeedCount = 12'580'070;
 // kSeedCount; upper case.
 std::string EncodeTaskCode(const TaskSpec& spec);
 
-// The spec a code stands for, letters of either case. Throws ETaskCode for
+// The task spec a code stands for, letters of either case. Throws ETaskCode for
 // anything else, saying what is wrong with it.
 TaskSpec DecodeTaskCode(std::string_view code);
 
