@@ -19,16 +19,6 @@ using namespace brevanta;
 
 namespace {
 
-// The texts of a grid as the window shows them, row by row.
-QStringList Shown(const MatrixGridView* grid)
-{
-    QStringList texts;
-    const QAbstractItemModel* model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int col = 0; col < model->columnCount(); ++col) texts << model->index(row, col).data().toString();
-    return texts;
-}
-
 const QStringList kSampleM1{"2", "5", "0", "1", "2", "4", "3", "1", "1"};
 const QStringList kSampleM2{"5", "4", "2", "3", "1", "2", "2", "0", "1"};
 const QStringList kSampleProduct{"25", "13", "14", "19", "6", "10", "20", "13", "9"};

@@ -45,18 +45,6 @@ QColor MostContrasting(const QImage& image, const QRect& area, const QColor& bac
     return best;
 }
 
-// Empty when both pictures agree in every pixel; else the first that differs.
-QString FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size()) return QStringLiteral("pictures differ in size");
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2): #%3, was #%4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16, QLatin1Char('0')).arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
-    return {};
-}
-
 // Qt hands a new application palette to the widgets in posted events.
 void SwitchPalette(const QPalette& palette)
 {

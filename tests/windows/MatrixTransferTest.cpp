@@ -25,16 +25,6 @@ using namespace brevanta;
 
 namespace {
 
-// The texts of a grid as the window shows them, row by row.
-QStringList Shown(const MatrixGridView* grid)
-{
-    QStringList texts;
-    const QAbstractItemModel* model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int col = 0; col < model->columnCount(); ++col) texts << model->index(row, col).data().toString();
-    return texts;
-}
-
 // A key pressed in the open menu, which has the keyboard while it shows.
 void MenuKey(Qt::Key key)
 {

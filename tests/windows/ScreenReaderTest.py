@@ -51,6 +51,18 @@ def start_display(started):
     return ":" + number.decode().strip()
 
 
+def stop_all(started):
+    """Ends the processes, the last started first; a stubborn one is killed."""
+    for process in reversed(started):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def wait_for(condition, what, timeout=15):
     """Lets the accessibility events in until condition() holds."""
     from gi.repository import GLib
@@ -244,14 +256,7 @@ def run_in(program_path, runtime_dir):
         if listener is not None:
             import pyatspi
             pyatspi.Registry.deregisterEventListener(listener, "focus:", "object:property-change:accessible-name")
-        for process in reversed(started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_all(started)
 
 
 def main():

@@ -3,8 +3,10 @@
 #include "FailureReport.h"
 #include "MatrixGridView.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 
@@ -85,4 +87,29 @@ T* Child(const QWidget& window, const char* name)
 inline void ClickCell(brevanta::MatrixGridView* view, int col, int row)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, col)).center());
+}
+
+// The texts of a grid as the window shows them, row by row.
+inline QStringList Shown(const brevanta::MatrixGridView* grid)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int col = 0; col < model->columnCount(); ++col) texts << model->index(row, col).data().toString();
+    return texts;
+}
+
+// Empty when both pictures agree in every pixel; else the first that differs.
+inline QString FirstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size()) return QStringLiteral("pictures differ in size");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2): #%3, was #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+    return {};
 }

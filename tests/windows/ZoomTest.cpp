@@ -62,18 +62,6 @@ QImage Picture(QWidget& window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Empty when both pictures agree in every pixel; else the first that differs.
-QString FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size()) return QStringLiteral("pictures differ in size");
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2): #%3, was #%4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16, QLatin1Char('0')).arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
-    return {};
-}
-
 QScreen* ScreenNamed(const char* name)
 {
     for (QScreen* screen : QGuiApplication::screens())

@@ -33,7 +33,7 @@ import threading
 import time
 import tty
 
-from ScreenReaderTest import Failure, check, start_display
+from ScreenReaderTest import Failure, check, start_display, stop_all
 
 # "SPEECH OUTPUT: 'text'" then, for most utterances, the voice it was said in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*)?$")
@@ -155,14 +155,7 @@ class OrcaSession:
 
     def stop(self):
         speechd = self._speech_dispatcher_pid()
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_all(self.started)
         if speechd:
             try:
                 os.kill(speechd, signal.SIGTERM)
