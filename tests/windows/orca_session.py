@@ -8,9 +8,11 @@ xdotool, and what Orca speaks is read back from its debug log ("SPEECH
 OUTPUT" lines), the record of every utterance.
 
 Orca writes its debug log through a file it opens itself and would buffer
-it in blocks, so the log's lines would arrive late and in lumps. The debug
-file handed to Orca is a pseudo-terminal, for which Python buffers by
-line: every utterance reaches the session the moment Orca speaks it.
+it in blocks, so the log's lines would arrive late and in lumps. Orca is
+therefore started through a small launcher that has it open its debug file
+buffered by line, and the session reads the file as it grows: every
+utterance reaches the session the moment Orca speaks it. (A pseudo-terminal
+would do the same, but a minimal system or a container may have none.)
 
     with OrcaSession(program) as orca:
         orca.focus_window("Brevanta by Tolvey")
@@ -28,12 +30,27 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
-import tty
 
 from ScreenReaderTest import Failure, check, start_display, stop_all
+
+# Runs Orca as its own launcher does, but has it open its debug file (the
+# first argument) buffered by line instead of in blocks.
+ORCA_LAUNCHER = """
+import builtins, runpy, sys
+debug_path = sys.argv[1]
+plain_open = builtins.open
+def open_by_line(file, mode="r", *args, **kwargs):
+    if file == debug_path and "w" in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = open_by_line
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
 
 # "SPEECH OUTPUT: 'text'" then, for most utterances, the voice it was said in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*)?$")
@@ -107,13 +124,12 @@ class OrcaSession:
         threading.Thread(target=self._read_program_errors, daemon=True).start()
 
     def _start_orca(self):
-        master, slave = os.openpty()
-        tty.setraw(slave)  # no line discipline: lines arrive as written
-        self.pty_master, self.pty_slave = master, slave
+        self.debug_path = os.path.join(self.tmp.name, "orca-debug.out")
+        open(self.debug_path, "w").close()
         orca_log = os.path.join(self.tmp.name, "orca.out")
         self.orca = subprocess.Popen(
-            ["orca", "--replace", "--debug-file=" + os.ttyname(slave)], env=self.env,
-            stdin=subprocess.DEVNULL, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
+            [sys.executable, "-c", ORCA_LAUNCHER, self.debug_path, "--replace", "--debug-file=" + self.debug_path],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
         self.started.append(self.orca)
         threading.Thread(target=self._read_orca_log, daemon=True).start()
         # Orca listens for events once it has started its registry.
@@ -123,14 +139,15 @@ class OrcaSession:
         copy = open(self.log_path, "w") if self.log_path else None
         pending = b""
         self.log_lines = []
+        debug_log = open(self.debug_path, "rb")
         try:
             while True:
-                try:
-                    chunk = os.read(self.pty_master, 65536)
-                except OSError:
-                    break
+                chunk = debug_log.read(65536)
                 if not chunk:
-                    break
+                    if self.orca.poll() is not None:
+                        break
+                    time.sleep(0.02)
+                    continue
                 pending += chunk
                 *lines, pending = pending.split(b"\n")
                 now = time.monotonic()
@@ -146,6 +163,7 @@ class OrcaSession:
                     copy.write(b"\n".join(lines).decode("utf-8", "replace") + "\n")
                     copy.flush()
         finally:
+            debug_log.close()
             if copy:
                 copy.close()
 
@@ -161,13 +179,6 @@ class OrcaSession:
                 os.kill(speechd, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        for fd in ("pty_slave", "pty_master"):
-            if hasattr(self, fd):
-                try:
-                    os.close(getattr(self, fd))
-                except OSError:
-                    pass
-                delattr(self, fd)
         if self.tmp:
             self.tmp.cleanup()
             self.tmp = None
