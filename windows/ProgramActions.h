@@ -38,9 +38,9 @@ public:
     // Adds an action captioned `text` to `section`. Its shortcuts work
     // anywhere in the main window; the first is shown in the menu and is
     // part of the caption after a tab, which is what a screen reader reads
-    // out for a menu entry. The menu shows
-    // it only where `shows` says so (everywhere when empty). `run` is run as
-    // an event handler: a failure it throws reaches the error report.
+    // out for a menu entry. The menu shows it only where `shows` says so
+    // (everywhere when empty). `run` is run as an event handler: a failure
+    // it throws reaches the error report.
     QAction* Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
                  Shows shows = {});
 
