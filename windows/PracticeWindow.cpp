@@ -355,17 +355,19 @@ void PracticeWindow::NewTaskClick()
 
 void PracticeWindow::OpenCodeClick()
 {
-    try {
-        session_.OpenCode(codeEntry->text().toStdString());
-    } catch (const ETaskCode& e) {
-        // Said where the code was typed; the task on screen stays.
-        codeMessage->setText(Text(e.Message()) + QLatin1Char('.'));
-        announcer->Say(codeMessage->text());
-        return;
-    }
-    codeMessage->clear();
-    codeEntry->clear();
-    announcer->Say(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
+    RunHandler([this] {
+        try {
+            session_.OpenCode(codeEntry->text().toStdString());
+        } catch (const ETaskCode& e) {
+            // Said where the code was typed; the task on screen stays.
+            codeMessage->setText(Text(e.Message()) + QLatin1Char('.'));
+            announcer->Say(codeMessage->text());
+            return;
+        }
+        codeMessage->clear();
+        codeEntry->clear();
+        announcer->Say(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
+    });
 }
 
 void PracticeWindow::CheckClick()

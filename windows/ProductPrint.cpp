@@ -227,6 +227,9 @@ void PrintToPrinter(TForm1& form)
     }();
     if (!accepted) return;
     const int pages = PrintProduct(wb, printer);
+    // The print system may fail the job only once the pages are handed over.
+    if (printer.printerState() == QPrinter::Error)
+        throw Exception("The printer reported an error, so the product was not printed");
     form.announcer->Say(QStringLiteral("Printed %1").arg(PagesText(pages)));
 }
 

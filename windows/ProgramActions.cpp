@@ -73,18 +73,17 @@ QAction* ProgramActions::Add(Section section, const QString& text, const QList<Q
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     form_.addAction(action);
+    // The action holds its own copy of what it runs: a run may open dialogs
+    // with event loops of their own, during which entries may be added.
+    connect(action, &QAction::triggered, this, [this, run] { Trigger(run); });
     entries_.push_back({section, action, std::move(run), std::move(shows)});
-    connect(action, &QAction::triggered, this, [this, action] {
-        for (const Entry& entry : entries_)
-            if (entry.action == action) Trigger(entry);
-    });
     return action;
 }
 
-void ProgramActions::Trigger(const Entry& entry)
+void ProgramActions::Trigger(const Run& run)
 {
     QWidget* place = menuPlace_ ? menuPlace_ : PlaceOf(QApplication::focusWidget());
-    RunHandler([&] { entry.run(place); });
+    RunHandler([&] { run(place); });
 }
 
 QWidget* ProgramActions::PlaceOf(QWidget* widget) const

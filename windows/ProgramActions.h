@@ -64,7 +64,7 @@ private:
         Run run;
         Shows shows;
     };
-    void Trigger(const Entry& entry);
+    void Trigger(const Run& run);
     static bool ShowsAt(const Entry& entry, QWidget* place);
     bool ShowsAnyAt(QWidget* place) const;
     // Opens the menu that the keyboard asks for, where the focus is.

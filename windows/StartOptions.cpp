@@ -40,6 +40,7 @@ StartOptions ReadStartOptions(const QStringList& arguments)
 
     StartOptions options;
     if (parser.isSet(zoomOption)) {
+        options.zoomForThisRun = true;
         std::string error;
         const QString given = parser.value(zoomOption);
         if (const auto level = ParseZoomLevel(given.toStdString(), error)) options.zoom = *level;
@@ -70,6 +71,23 @@ void RememberZoom(Zoom& zoom)
         QSettings settings = ProgramSettings();
         settings.setValue(kZoomKey, level);
     });
+}
+
+void StartZoom(Zoom& zoom, const StartOptions& options)
+{
+    if (!options.zoomForThisRun) {
+        RememberZoom(zoom);
+        if (options.zoom != zoom.Level()) zoom.SetLevel(options.zoom);
+        return;
+    }
+    // Kept from here on, whether or not the level for this run fits.
+    try {
+        if (options.zoom != zoom.Level()) zoom.SetLevel(options.zoom);
+    } catch (...) {
+        RememberZoom(zoom);
+        throw;
+    }
+    RememberZoom(zoom);
 }
 
 } // namespace brevanta

@@ -99,7 +99,7 @@ bool Zoom::Follows(const QWidget* window) const
 void Zoom::SetLevel(int percent)
 {
     const int wanted = std::clamp(percent, kZoomLevels.front(), kZoomLevels.back());
-    QSize knownFrame;
+    QSize knownFrame(0, 0);
     for (const auto& follower : followers_)
         if (follower->window && follower->window->isVisible())
             knownFrame = knownFrame.expandedTo(FrameOf(*follower->window));

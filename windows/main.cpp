@@ -34,10 +34,7 @@ int main(int argc, char* argv[])
     brevanta::TForm2 form2;
     form1.SetAboutWindow(&form2);
     brevanta::AddProgramFeatures(form1, form2);
-    if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1)) {
-        if (options.zoom != 100) brevanta::RunHandler([&] { zoom->SetLevel(options.zoom); });
-        brevanta::RememberZoom(*zoom);
-    }
+    if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1)) brevanta::RunHandler([&] { brevanta::StartZoom(*zoom, options); });
     form1.show();
     return application.exec();
 }

@@ -48,7 +48,7 @@ private slots:
     void copyThenPasteIntoTheOtherMatrix();
     void failedPasteChangesNothing_data();
     void failedPasteChangesNothing();
-    void specifiedPasteKeysStillWorkAsBefore();
+    void standardPasteKeysStillWorkAsBefore();
     void resultIsCopiedAsItShows();
     void menusNameEachActionWithItsShortcut();
     void productAndLogAreCopiedOnlyWhenWorked();
@@ -174,7 +174,7 @@ void MatrixTransferTest::failedPasteChangesNothing()
     QCOMPARE(Focus(), Grid("m2")->Editor());
 }
 
-void MatrixTransferTest::specifiedPasteKeysStillWorkAsBefore()
+void MatrixTransferTest::standardPasteKeysStillWorkAsBefore()
 {
     const QStringList before = State();
     QGuiApplication::clipboard()->setText(QStringLiteral("42"));

@@ -100,6 +100,7 @@ private slots:
     void anotherWindowFollowsTheZoom();
     void practiceWindowZoomsWithTheOthers();
     void levelIsKeptForTheNextStart();
+    void keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
     void desktopScalingMultipliesWithTheZoom();
@@ -502,6 +503,52 @@ void ZoomTest::levelIsKeptForTheNextStart()
         settings.setValue(QStringLiteral("view/zoom"), QStringLiteral("huge"));
     }
     QCOMPARE(ReadStartOptions({QStringLiteral("brevanta")}).zoom, 100);
+}
+
+void ZoomTest::keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits()
+{
+    const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
+    const auto kept = [&] { return QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/zoom")).toInt(); };
+    const QRect laptop = ScreenNamed("laptop")->availableGeometry();
+    form->move(laptop.topLeft() + QPoint(191, 126));
+    QTRY_COMPARE(form->screen()->name(), QStringLiteral("laptop"));
+    const QString noRoom = QString::fromUtf8("The screen has no room for the window at 300\u00a0%; it shows at 150\u00a0%.");
+
+    // A level for this run only leaves the kept one as it was.
+    {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("view/zoom"), 300);
+    }
+    StartOptions forThisRun = ReadStartOptions({QStringLiteral("brevanta"), QStringLiteral("--zoom=300")});
+    QVERIFY(forThisRun.zoomForThisRun);
+    RunHandler([&] { StartZoom(TheZoom(), forThisRun); });
+    QCOMPARE(reports->Take(), QStringList{noRoom});
+    QCOMPARE(TheZoom().Level(), 150);
+    QCOMPARE(kept(), 300);
+    // What the user chooses afterwards is kept.
+    PressKey(Qt::Key_Minus);
+    QCOMPARE(kept(), 125);
+
+    // A kept level too large for this screen: said once, and the level that
+    // fits is kept for the next start.
+    about.reset();
+    form.reset();
+    form = std::make_unique<TForm1>();
+    about = std::make_unique<TForm2>();
+    AddProgramFeatures(*form, *about);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->move(laptop.topLeft() + QPoint(191, 126));
+    QTRY_COMPARE(form->screen()->name(), QStringLiteral("laptop"));
+    {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("view/zoom"), 300);
+    }
+    const StartOptions fromSettings = ReadStartOptions({QStringLiteral("brevanta")});
+    QCOMPARE(fromSettings.zoom, 300);
+    QVERIFY(!fromSettings.zoomForThisRun);
+    RunHandler([&] { StartZoom(TheZoom(), fromSettings); });
+    QCOMPARE(reports->Take(), QStringList{noRoom});
+    QCOMPARE(TheZoom().Level(), 150);
+    QCOMPARE(kept(), 150);
 }
 
 void ZoomTest::commandLineOfTheProgram_data()
