@@ -5,6 +5,7 @@
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
 #include "ProgramFeatures.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
@@ -88,17 +89,12 @@ private:
 void MatrixTransferTest::init()
 {
     reports = std::make_unique<ReportRecorder>();
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    AddProgramFeatures(*form, *about);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    OpenProgram(form, about);
 }
 
 void MatrixTransferTest::cleanup()
 {
-    form.reset();
-    about.reset();
+    CloseProgram(form, about);
     const QStringList unread = reports->Take();
     reports.reset();
     QCOMPARE(unread, QStringList{});

@@ -4,6 +4,7 @@
 #include "MatrixGridView.h"
 #include "ProductPrint.h"
 #include "ProgramFeatures.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
@@ -112,17 +113,12 @@ void ProductPrintTest::init()
         return suggested.endsWith(QStringLiteral(".pdf")) ? pdf.chopped(4) : QString();
     });
     reports = std::make_unique<ReportRecorder>();
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    AddProgramFeatures(*form, *about);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    OpenProgram(form, about);
 }
 
 void ProductPrintTest::cleanup()
 {
-    form.reset();
-    about.reset();
+    CloseProgram(form, about);
     SetPdfPathChooser(previousChooser);
     const QStringList unread = reports->Take();
     reports.reset();

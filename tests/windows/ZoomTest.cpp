@@ -8,6 +8,7 @@
 #include "Frames.h"
 #include "ProgramActions.h"
 #include "ProgramFeatures.h"
+#include "ProgramWindows.h"
 #include "StartOptions.h"
 #include "StepLogView.h"
 #include "Unit1.h"
@@ -117,18 +118,12 @@ private:
 void ZoomTest::init()
 {
     reports = std::make_unique<ReportRecorder>();
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->SetAboutWindow(about.get());
-    AddProgramFeatures(*form, *about);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    OpenProgram(form, about);
 }
 
 void ZoomTest::cleanup()
 {
-    about.reset();
-    form.reset();
+    CloseProgram(form, about);
     const QStringList unread = reports->Take();
     reports.reset();
     QCOMPARE(unread, QStringList{});
@@ -530,13 +525,8 @@ void ZoomTest::keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits()
 
     // A kept level too large for this screen: said once, and the level that
     // fits is kept for the next start.
-    about.reset();
-    form.reset();
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    AddProgramFeatures(*form, *about);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    CloseProgram(form, about);
+    OpenProgram(form, about);
     form->move(laptop.topLeft() + QPoint(191, 126));
     QTRY_COMPARE(form->screen()->name(), QStringLiteral("laptop"));
     {
