@@ -3,7 +3,7 @@
 // building the same lines.
 #include "HandProduct.h"
 #include "Paired.h"
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // Runs on whatever platform QT_QPA_PLATFORM names; offscreen when unset.
 #include "HandProduct.h"
 #include "Paired.h"
-#include "MatrixGridView.h"
-#include "StepLogView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,10 +13,10 @@
 //   (see Session::Step). GRID_FUZZER_TRACE=1 prints each step to stderr.
 
 #include "Escaped.h"
-#include "Exceptions.h"
-#include "MatrixGrid.h"
+#include "workbench/Exceptions.h"
+#include "workbench/MatrixGrid.h"
 #include "ReferenceInteger.h"
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 // as itself.
 
 #include "Escaped.h"
-#include "Exceptions.h"
-#include "IntegerText.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
 #include "ReferenceInteger.h"
 
 #include <cstdint>

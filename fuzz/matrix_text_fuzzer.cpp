@@ -6,9 +6,9 @@
 // as itself again.
 
 #include "Escaped.h"
-#include "Exceptions.h"
-#include "IntegerText.h"
-#include "MatrixText.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
+#include "workbench/transfer/MatrixText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // message for the student. Nothing else may happen.
 
 #include "Escaped.h"
-#include "Practice.h"
-#include "TaskCode.h"
+#include "workbench/practice/Practice.h"
+#include "workbench/practice/TaskCode.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "AccessibleRoles.h"
+#include "windows/AccessibleRoles.h"
 
-#include "Announcer.h"
-#include "Frames.h"
-#include "GridAccessible.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "ZilLine.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/Frames.h"
+#include "windows/controls/GridAccessible.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/ZilLine.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

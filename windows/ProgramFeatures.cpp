@@ -1,12 +1,12 @@
-#include "ProgramFeatures.h"
+#include "windows/ProgramFeatures.h"
 
-#include "MatrixTransfer.h"
-#include "ProductPrint.h"
-#include "PracticeWindow.h"
-#include "ProgramActions.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "WindowZoom.h"
+#include "windows/transfer/MatrixTransfer.h"
+#include "windows/transfer/ProductPrint.h"
+#include "windows/practice/PracticeWindow.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/view/WindowZoom.h"
 
 namespace brevanta {
 

@@ -1,7 +1,7 @@
-#include "StartOptions.h"
+#include "windows/StartOptions.h"
 
-#include "WindowZoom.h"
-#include "Zoom.h"
+#include "windows/view/WindowZoom.h"
+#include "workbench/view/Zoom.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

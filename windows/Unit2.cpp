@@ -1,9 +1,9 @@
-#include "Unit2.h"
+#include "windows/Unit2.h"
 
-#include "AccessibleRoles.h"
-#include "Fonts.h"
-#include "Frames.h"
-#include "ZoomLayout.h"
+#include "windows/AccessibleRoles.h"
+#include "windows/base/Fonts.h"
+#include "windows/controls/Frames.h"
+#include "windows/view/ZoomLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>

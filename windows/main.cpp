@@ -1,9 +1,9 @@
-#include "FailureReport.h"
-#include "ProgramFeatures.h"
-#include "StartOptions.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "WindowZoom.h"
+#include "windows/base/FailureReport.h"
+#include "windows/ProgramFeatures.h"
+#include "windows/StartOptions.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/view/WindowZoom.h"
 
 #include <QApplication>
 #include <QIcon>

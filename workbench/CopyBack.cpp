@@ -1,5 +1,5 @@
 // "Copy to Matrix 1" / "Copy to Matrix 2": the result back into an input.
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace brevanta {
 

@@ -1,7 +1,7 @@
 // The dimension boxes and the compatibility check of the inner dimensions.
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
-#include "IntegerText.h"
+#include "workbench/IntegerText.h"
 
 namespace brevanta {
 

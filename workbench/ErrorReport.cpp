@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "workbench/ErrorReport.h"
 
 namespace brevanta {
 

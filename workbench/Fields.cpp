@@ -1,4 +1,4 @@
-#include "Fields.h"
+#include "workbench/Fields.h"
 
 namespace brevanta {
 

@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "workbench/IntegerText.h"
 
-#include "Exceptions.h"
+#include "workbench/Exceptions.h"
 
 #include <charconv>
 

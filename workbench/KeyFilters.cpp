@@ -1,5 +1,5 @@
 // What the user may type into the boxes and the grids.
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace brevanta {
 

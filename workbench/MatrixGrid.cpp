@@ -1,6 +1,6 @@
-#include "MatrixGrid.h"
+#include "workbench/MatrixGrid.h"
 
-#include "Exceptions.h"
+#include "workbench/Exceptions.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Listeners.h"
+#include "workbench/Control.h"
+#include "workbench/Listeners.h"
 
 #include <cstddef>
 #include <string>

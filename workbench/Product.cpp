@@ -1,8 +1,8 @@
 // "Do it!": the product of m1 and m2 with its step-by-step account.
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
-#include "Exceptions.h"
-#include "IntegerText.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
 
 #include <cassert>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The words the program adds for a screen reader.
-#include "Spoken.h"
+#include "workbench/Spoken.h"
 
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace brevanta {
 

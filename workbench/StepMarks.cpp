@@ -1,7 +1,7 @@
 // Which cells of the three grids a line of the step log is about.
-#include "StepMarks.h"
+#include "workbench/StepMarks.h"
 
-#include "Spoken.h"
+#include "workbench/Spoken.h"
 
 namespace brevanta {
 

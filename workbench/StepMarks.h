@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fields.h"
+#include "workbench/Fields.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 namespace brevanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fields.h"
-#include "MatrixGrid.h"
+#include "workbench/Fields.h"
+#include "workbench/MatrixGrid.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>

@@ -1,12 +1,12 @@
 // What assistive technology learns of the windows, read through Qt's own
 // accessibility interfaces as its platform bridge reads them, and the events
 // a change raises for it, recorded in place of that bridge.
-#include "DimensionCombo.h"
-#include "MatrixGridView.h"
-#include "MatrixTransfer.h"
-#include "Unit1.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/transfer/MatrixTransfer.h"
+#include "windows/Unit1.h"
 #include "PlatformAccessibility.h"
-#include "Unit2.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>

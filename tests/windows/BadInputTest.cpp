@@ -1,9 +1,9 @@
 // Whatever a person pastes into the main window, the window says what is
 // wrong with it, loses nothing else and goes on working; and the error box
 // stays on the screen however long the text it reports.
-#include "FailureReport.h"
-#include "MatrixGridView.h"
-#include "Unit1.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>

@@ -1,15 +1,15 @@
 // The program's own colours on the desktop's palette: the designed blue and
 // red on a light one, readable lighter variants on a dark one, measured
 // from the pixels the window really draws.
-#include "AnswerMarks.h"
-#include "CellMarkDelegate.h"
-#include "Contrast.h"
-#include "ProgramColours.h"
-#include "StepLogView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/practice/AnswerMarks.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "workbench/view/Contrast.h"
+#include "windows/base/ProgramColours.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
-#include "ZilLine.h"
+#include "windows/ZilLine.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,13 +1,13 @@
 // The main window driven as a person drives it: real keys and clicks on the
 // real controls, the error report replaced by a recorder.
-#include "DimensionCombo.h"
-#include "FailureReport.h"
-#include "MatrixGridView.h"
-#include "StepLogView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
-#include "ZilLine.h"
+#include "windows/ZilLine.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,13 +1,13 @@
 // Matrices in and out through the clipboard, by the keys and the menu a
 // person uses: what is copied, what a paste changes, what it leaves alone,
 // and what a screen reader hears of it.
-#include "Announcer.h"
-#include "DimensionCombo.h"
-#include "MatrixGridView.h"
-#include "ProgramFeatures.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/ProgramFeatures.h"
 #include "ProgramWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractScrollArea>

@@ -1,12 +1,12 @@
 // The practice window, driven as a student drives it: keys and clicks.
-#include "AnswerMarks.h"
-#include "Announcer.h"
-#include "CellMarkDelegate.h"
-#include "DimensionCombo.h"
-#include "MatrixGridView.h"
-#include "PracticeWindow.h"
-#include "StepLogView.h"
-#include "Unit1.h"
+#include "windows/practice/AnswerMarks.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/practice/PracticeWindow.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QComboBox>

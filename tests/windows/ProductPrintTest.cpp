@@ -1,12 +1,12 @@
 // The worked product on paper: a 9 x 9 product exported as PDF and printed,
 // read back with poppler's pdftotext as any PDF reader would show it.
-#include "Announcer.h"
-#include "MatrixGridView.h"
-#include "ProductPrint.h"
-#include "ProgramFeatures.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/transfer/ProductPrint.h"
+#include "windows/ProgramFeatures.h"
 #include "ProgramWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
 #include <QPrinter>

@@ -1,10 +1,10 @@
 // The main window's context menu and the shortcuts of the program's own
 // actions, opened the ways a person opens them: a right click (the platform's
 // context menu event), Shift+F10 or the Menu key.
-#include "MatrixGridView.h"
-#include "ProgramActions.h"
-#include "StepLogView.h"
-#include "Unit1.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramFeatures.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/ProgramFeatures.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 
 #include <QTest>
 

@@ -7,10 +7,10 @@
 //
 //   BREVANTA_RANDOM_EVENTS  number of events (default below)
 //   BREVANTA_RANDOM_SEED    seed of the sequence (default below)
-#include "FailureReport.h"
-#include "MatrixGridView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 // Following a step: the line selected in the step log marks, in the three
 // grids, the cells it is about. Read from the pixels the grids really draw.
-#include "CellMarkDelegate.h"
-#include "DimensionCombo.h"
-#include "MatrixGridView.h"
-#include "StepLogView.h"
-#include "Unit1.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
 #include "WindowTestSupport.h"
 
 #include "PlatformAccessibility.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FailureReport.h"
-#include "MatrixGridView.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

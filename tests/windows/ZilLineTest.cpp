@@ -1,4 +1,4 @@
-#include "ZilLine.h"
+#include "windows/ZilLine.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,22 +1,22 @@
 // The zoom, driven as a person drives it: real keys, clicks and wheel turns
 // on the real windows. The platform offers two screens (zoom-screens.json):
 // a large one, where every level fits, and a laptop's, where the zoom stops.
-#include "CellMarkDelegate.h"
-#include "DimensionCombo.h"
-#include "Exceptions.h"
-#include "Fonts.h"
-#include "Frames.h"
-#include "ProgramActions.h"
-#include "ProgramFeatures.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "windows/controls/DimensionCombo.h"
+#include "workbench/Exceptions.h"
+#include "windows/base/Fonts.h"
+#include "windows/controls/Frames.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/ProgramFeatures.h"
 #include "ProgramWindows.h"
-#include "StartOptions.h"
-#include "StepLogView.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows/StartOptions.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "WindowTestSupport.h"
-#include "WindowZoom.h"
-#include "ZilLine.h"
-#include "Zoom.h"
+#include "windows/view/WindowZoom.h"
+#include "windows/ZilLine.h"
+#include "workbench/view/Zoom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

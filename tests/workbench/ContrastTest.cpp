@@ -1,4 +1,4 @@
-#include "Contrast.h"
+#include "workbench/view/Contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "WorkbenchFixture.h"
 
-#include "Exceptions.h"
+#include "workbench/Exceptions.h"
 
 using namespace brevanta;
 

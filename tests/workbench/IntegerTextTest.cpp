@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
-#include "Exceptions.h"
-#include "IntegerText.h"
+#include "workbench/ErrorReport.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
 
 #include <gtest/gtest.h>
 

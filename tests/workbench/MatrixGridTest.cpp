@@ -1,5 +1,5 @@
-#include "Exceptions.h"
-#include "MatrixGrid.h"
+#include "workbench/Exceptions.h"
+#include "workbench/MatrixGrid.h"
 
 #include <gtest/gtest.h>
 

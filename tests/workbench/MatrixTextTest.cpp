@@ -2,9 +2,9 @@
 // reader, the copied forms, the pasted matrix reaching the window's state.
 #include "WorkbenchFixture.h"
 
-#include "Exceptions.h"
-#include "MatrixText.h"
-#include "WorkedProduct.h"
+#include "workbench/Exceptions.h"
+#include "workbench/transfer/MatrixText.h"
+#include "workbench/transfer/WorkedProduct.h"
 
 using namespace brevanta;
 

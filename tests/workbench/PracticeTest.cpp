@@ -1,8 +1,8 @@
 #include "WorkbenchFixture.h"
 
-#include "Practice.h"
-#include "StepMarks.h"
-#include "TaskCode.h"
+#include "workbench/practice/Practice.h"
+#include "workbench/StepMarks.h"
+#include "workbench/practice/TaskCode.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "Exceptions.h"
-#include "IntegerText.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "Exceptions.h"
-#include "Spoken.h"
+#include "workbench/Exceptions.h"
+#include "workbench/Spoken.h"
 
 using namespace brevanta;
 

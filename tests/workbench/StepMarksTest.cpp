@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "Exceptions.h"
-#include "StepMarks.h"
+#include "workbench/Exceptions.h"
+#include "workbench/StepMarks.h"
 
 #include <functional>
 #include <optional>

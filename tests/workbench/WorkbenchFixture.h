@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Workbench.h"
+#include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Zoom.h"
+#include "workbench/view/Zoom.h"
 
 #include <gtest/gtest.h>
 

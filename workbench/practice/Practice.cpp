@@ -1,0 +1,277 @@
+// Practice tasks: made from a code, checked cell by cell, scored, and shown
+// step by step in the main window.
+#include "workbench/practice/Practice.h"
+
+#include "workbench/IntegerText.h"
+#include "workbench/Workbench.h"
+
+#include <random>
+
+namespace brevanta {
+
+std::uint64_t SplitMix64::Next()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t SplitMix64::Below(std::uint32_t bound)
+{
+    // Multiply a 32-bit draw by the bound and keep the high half. The low
+    // half tells whether this draw falls in the few that would make some
+    // results more likely than others; those are drawn again.
+    std::uint64_t m = (Next() >> 32) * bound;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < bound) {
+        const std::uint32_t threshold = (0u - bound) % bound;
+        while (low < threshold) {
+            m = (Next() >> 32) * bound;
+            low = static_cast<std::uint32_t>(m);
+        }
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+}
+
+Task MakeTask(const TaskSpec& spec)
+{
+    Task task;
+    task.spec = spec;
+    // The generator starts from everything the code carries, so tasks of
+    // other sizes or ranges with the same seed have numbers of their own.
+    SplitMix64 numbers(std::uint64_t{spec.seed} << 16 | static_cast<std::uint64_t>(spec.range) << 12
+                       | static_cast<std::uint64_t>(spec.rows1) << 8 | static_cast<std::uint64_t>(spec.inner) << 4
+                       | static_cast<std::uint64_t>(spec.cols2));
+    const std::int32_t lowest = LowestEntry(spec.range);
+    const auto span = static_cast<std::uint32_t>(HighestEntry(spec.range) - lowest + 1);
+    const auto draw = [&] { return lowest + static_cast<std::int32_t>(numbers.Below(span)); };
+    task.factor1.resize(static_cast<std::size_t>(spec.rows1 * spec.inner));
+    for (auto& entry : task.factor1) entry = draw();
+    task.factor2.resize(static_cast<std::size_t>(spec.inner * spec.cols2));
+    for (auto& entry : task.factor2) entry = draw();
+    // At most 9 terms of 99 x 99 each: far inside 32 bits.
+    task.product.resize(static_cast<std::size_t>(spec.rows1 * spec.cols2));
+    for (int r = 0; r < spec.rows1; ++r)
+        for (int c = 0; c < spec.cols2; ++c) {
+            std::int32_t total = 0;
+            for (int k = 0; k < spec.inner; ++k) total += task.Factor1(r, k) * task.Factor2(k, c);
+            task.product[static_cast<std::size_t>(r * spec.cols2 + c)] = total;
+        }
+    return task;
+}
+
+TaskSpec NewTaskSpec(int rows1, int inner, int cols2, EntryRange range, std::uint64_t entropy)
+{
+    SplitMix64 numbers(entropy);
+    return {rows1, inner, cols2, range, numbers.Below(kSeedCount)};
+}
+
+std::string DescribeVerdict(CellVerdict verdict)
+{
+    switch (verdict) {
+    case CellVerdict::Unchecked: return "";
+    case CellVerdict::Right: return "right";
+    case CellVerdict::Wrong: return "wrong";
+    case CellVerdict::Empty: return "wrong: empty";
+    case CellVerdict::NotInteger: return "wrong: not an integer";
+    }
+    return "";
+}
+
+int AnswerCheck::RightCells() const
+{
+    int right = 0;
+    for (const CellVerdict verdict : cells) right += verdict == CellVerdict::Right;
+    return right;
+}
+
+std::optional<std::pair<int, int>> AnswerCheck::FirstWrong() const
+{
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (At(r, c) != CellVerdict::Right) return std::pair{r, c};
+    return std::nullopt;
+}
+
+AnswerCheck CheckAnswer(const Task& task, const MatrixGrid& answer)
+{
+    const int rows = task.spec.rows1;
+    const int cols = task.spec.cols2;
+    if (answer.RowCount() != rows || answer.ColCount() != cols)
+        throw EPractice("The answer has " + std::to_string(answer.RowCount()) + " rows and "
+                        + std::to_string(answer.ColCount()) + " columns, the product " + std::to_string(rows)
+                        + " rows and " + std::to_string(cols) + " columns");
+    AnswerCheck check{rows, cols, {}};
+    check.cells.reserve(static_cast<std::size_t>(rows * cols));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string& text = answer.Cell(c, r);
+            const auto value = TryStrToInt(text);
+            check.cells.push_back(text.empty()          ? CellVerdict::Empty
+                                  : !value               ? CellVerdict::NotInteger
+                                  : *value == task.Product(r, c) ? CellVerdict::Right
+                                                                 : CellVerdict::Wrong);
+        }
+    return check;
+}
+
+namespace {
+
+std::string Counted(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string VerdictText(const AnswerCheck& check)
+{
+    if (check.AllRight()) return check.Cells() == 1 ? "The cell is right" : "All " + std::to_string(check.Cells()) + " cells right";
+    return std::to_string(check.RightCells()) + " of " + Counted(check.Cells(), "cell", "cells") + " right";
+}
+
+std::string WrongCellsText(const AnswerCheck& check)
+{
+    // A screen reader reads the whole list: after a handful the rest is a number.
+    constexpr int kListed = 6;
+    std::string text;
+    int wrong = 0;
+    for (int r = 0; r < check.rows; ++r)
+        for (int c = 0; c < check.cols; ++c) {
+            const CellVerdict verdict = check.At(r, c);
+            if (verdict == CellVerdict::Right) continue;
+            if (++wrong > kListed) continue;
+            text += (wrong == 1 ? "Wrong: " : "; ");
+            text += "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1);
+            if (verdict == CellVerdict::Empty) text += " (empty)";
+            else if (verdict == CellVerdict::NotInteger) text += " (not an integer)";
+        }
+    if (wrong > kListed) text += "; and " + Counted(wrong - kListed, "more cell", "more cells");
+    if (wrong > 0) text += ".";
+    return text;
+}
+
+std::string ScoreText(int solved, int tried)
+{
+    return "Score: " + std::to_string(solved) + " of " + Counted(tried, "task", "tasks") + " solved";
+}
+
+int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col)
+{
+    const TaskSpec& spec = task.spec;
+    // Typing a digit into a box replaces its text and runs its handler.
+    wb.rows1.SetText(std::to_string(spec.rows1));
+    wb.cols1.SetText(std::to_string(spec.inner));
+    wb.rows2.SetText(std::to_string(spec.inner));
+    wb.cols2.SetText(std::to_string(spec.cols2));
+    for (int r = 0; r < spec.rows1; ++r)
+        for (int k = 0; k < spec.inner; ++k) wb.m1.SetCell(k, r, IntToStr(task.Factor1(r, k)));
+    for (int k = 0; k < spec.inner; ++k)
+        for (int c = 0; c < spec.cols2; ++c) wb.m2.SetCell(c, k, IntToStr(task.Factor2(k, c)));
+    wb.butGoClick();
+    return CellStartLine(wb.Memo1, row, col);
+}
+
+int CellStartLine(const StepLog& log, int row, int col)
+{
+    // The first line filed under the cell and no term is the one that opens it.
+    const LogStep start{row, col, LogStep::kNoTerm};
+    for (int i = 0; i < log.Count(); ++i)
+        if (log.Step(i) == start) return i;
+    return StepLog::kNoItem;
+}
+
+PracticeSession::PracticeSession(Entropy entropy) : entropy_(std::move(entropy))
+{
+    if (!entropy_)
+        entropy_ = [] {
+            std::random_device device;
+            return std::uint64_t{device()} << 32 | device();
+        };
+    connections_.push_back(answer.CellChanged.ConnectScoped([this](int col, int row) { AnswerCellChanged(col, row); }));
+    connections_.push_back(answer.AllCellsChanged.ConnectScoped([this] {
+        for (int r = 0; r < answer.RowCount(); ++r)
+            for (int c = 0; c < answer.ColCount(); ++c) AnswerCellChanged(c, r);
+    }));
+    Start(NewTaskSpec(3, 3, 3, EntryRange::Digits, entropy_()));
+}
+
+void PracticeSession::NewTask(int rows1, int inner, int cols2, EntryRange range)
+{
+    Start(NewTaskSpec(rows1, inner, cols2, range, entropy_()));
+}
+
+void PracticeSession::OpenCode(std::string_view code)
+{
+    Start(DecodeTaskCode(code)); // a failure throws before anything changes
+}
+
+void PracticeSession::Start(const TaskSpec& spec)
+{
+    task_ = MakeTask(spec);
+    code_ = EncodeTaskCode(spec);
+    check_.reset();
+    verdicts_.assign(static_cast<std::size_t>(spec.rows1 * spec.cols2), CellVerdict::Unchecked);
+    tried_task_ = false;
+    solved_task_ = false;
+
+    filling_ = true;
+    factor1.SetRowCount(spec.rows1);
+    factor1.SetColCount(spec.inner);
+    factor2.SetRowCount(spec.inner);
+    factor2.SetColCount(spec.cols2);
+    answer.SetRowCount(spec.rows1);
+    answer.SetColCount(spec.cols2);
+    answer.SetCurrent(0, 0);
+    for (MatrixGrid* grid : {&factor1, &factor2, &answer}) grid->BeginUpdate();
+    // Every cell the sizes reach, hidden ones too: a smaller task leaves no
+    // numbers of a bigger one behind for the next.
+    for (int r = 0; r < TaskSpec::kMaxSize; ++r)
+        for (int c = 0; c < TaskSpec::kMaxSize; ++c) {
+            const bool in1 = r < spec.rows1 && c < spec.inner;
+            const bool in2 = r < spec.inner && c < spec.cols2;
+            factor1.SetCell(c, r, in1 ? IntToStr(task_.Factor1(r, c)) : std::string());
+            factor2.SetCell(c, r, in2 ? IntToStr(task_.Factor2(r, c)) : std::string());
+            answer.SetCell(c, r, "");
+        }
+    for (MatrixGrid* grid : {&factor1, &factor2, &answer}) grid->EndUpdate();
+    filling_ = false;
+    TaskChanged.Emit();
+    VerdictsChanged.Emit();
+}
+
+const AnswerCheck& PracticeSession::Check()
+{
+    check_ = CheckAnswer(task_, answer);
+    verdicts_ = check_->cells;
+    if (!tried_task_) {
+        tried_task_ = true;
+        ++tried_;
+    }
+    if (check_->AllRight() && !solved_task_) {
+        solved_task_ = true;
+        ++solved_;
+    }
+    Checked.Emit();
+    VerdictsChanged.Emit();
+    return *check_;
+}
+
+CellVerdict PracticeSession::VerdictAt(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= task_.spec.rows1 || col >= task_.spec.cols2) return CellVerdict::Unchecked;
+    return verdicts_[static_cast<std::size_t>(row * task_.spec.cols2 + col)];
+}
+
+void PracticeSession::AnswerCellChanged(int col, int row)
+{
+    // A verdict is about the text that was checked: a new text has none yet.
+    if (filling_ || row >= task_.spec.rows1 || col >= task_.spec.cols2) return;
+    CellVerdict& verdict = verdicts_[static_cast<std::size_t>(row * task_.spec.cols2 + col)];
+    if (verdict == CellVerdict::Unchecked) return;
+    verdict = CellVerdict::Unchecked;
+    VerdictsChanged.Emit();
+}
+
+} // namespace brevanta

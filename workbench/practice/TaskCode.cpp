@@ -1,0 +1,139 @@
+// Task codes: a task's sizes, range and seed in eight characters that
+// survive being written on a board and typed in again.
+#include "workbench/practice/TaskCode.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace brevanta {
+
+namespace {
+
+constexpr std::uint64_t kBase = kTaskCodeAlphabet.size(); // 31, a prime
+constexpr int kPayloadLength = kTaskCodeLength - 1;
+constexpr std::uint64_t kSizes = TaskSpec::kMaxSize;
+constexpr std::uint64_t kConfigs = kEntryRangeCount * kSizes * kSizes * kSizes; // 2187
+
+constexpr std::uint64_t Power(std::uint64_t base, int exponent)
+{
+    std::uint64_t result = 1;
+    for (int i = 0; i < exponent; ++i) result *= base;
+    return result;
+}
+// Payloads at or beyond this stand for no task.
+constexpr std::uint64_t kPayloads = std::uint64_t{kSeedCount} * kConfigs;
+static_assert(kPayloads <= Power(kBase, kPayloadLength), "the seeds must fit the code");
+static_assert(Power(kBase, kPayloadLength) - kPayloads < kConfigs, "no room left for more seeds");
+
+// The check character's weight is 1 and payload character i weighs
+// kPayloadLength + 1 - i: all different and none a multiple of 31. So a sum
+// of weight times value that is 0 modulo 31 changes when one value changes
+// (by less than 31) or when two different values swap places.
+constexpr std::uint64_t Weight(int position)
+{
+    return position == kPayloadLength ? 1 : static_cast<std::uint64_t>(kPayloadLength + 1 - position);
+}
+
+std::optional<std::uint64_t> ValueOf(char ch)
+{
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    const std::size_t at = kTaskCodeAlphabet.find(ch);
+    if (at == std::string_view::npos) return std::nullopt;
+    return at;
+}
+
+std::string Position(std::size_t index)
+{
+    return "character " + std::to_string(index + 1);
+}
+
+[[noreturn]] void RefuseCharacter(char ch, std::size_t index)
+{
+    const std::string where = " (" + Position(index) + ")";
+    switch (ch) {
+    case '0': case 'O': case 'o':
+        throw ETaskCode("Task codes have no 0 and no O" + where + ": check the code again");
+    case '1': case 'I': case 'i': case 'L': case 'l':
+        throw ETaskCode("Task codes have no 1, I or L" + where + ": check the code again");
+    default:
+        break;
+    }
+    const bool printable = ch > ' ' && ch < 0x7f;
+    throw ETaskCode((printable ? "Task codes have no \"" + std::string(1, ch) + "\"" + where
+                               : "The code's " + Position(index) + " is not one task codes use")
+                    + ": they use the digits 2 to 9 and the letters other than I, L and O");
+}
+
+} // namespace
+
+std::int32_t LowestEntry(EntryRange range)
+{
+    switch (range) {
+    case EntryRange::Digits: return 0;
+    case EntryRange::SmallSigned: return -9;
+    case EntryRange::TwoDigits: return -99;
+    }
+    return 0;
+}
+
+std::int32_t HighestEntry(EntryRange range)
+{
+    return range == EntryRange::TwoDigits ? 99 : 9;
+}
+
+std::string EncodeTaskCode(const TaskSpec& spec)
+{
+    std::uint64_t config = static_cast<std::uint64_t>(spec.range);
+    for (const int size : {spec.rows1, spec.inner, spec.cols2}) config = config * kSizes + static_cast<std::uint64_t>(size - 1);
+    std::uint64_t payload = std::uint64_t{spec.seed} * kConfigs + config;
+
+    std::string code(kTaskCodeLength, ' ');
+    std::uint64_t sum = 0;
+    for (int i = kPayloadLength - 1; i >= 0; --i) {
+        const std::uint64_t value = payload % kBase;
+        payload /= kBase;
+        code[static_cast<std::size_t>(i)] = kTaskCodeAlphabet[value];
+        sum += Weight(i) * value;
+    }
+    code[kPayloadLength] = kTaskCodeAlphabet[(kBase - sum % kBase) % kBase];
+    return code;
+}
+
+TaskSpec DecodeTaskCode(std::string_view code)
+{
+    if (code.empty()) throw ETaskCode("Type a task code first");
+    std::array<std::uint64_t, kTaskCodeLength> values{};
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const auto value = ValueOf(code[i]);
+        if (!value) RefuseCharacter(code[i], i);
+        if (i < values.size()) values[i] = *value;
+    }
+    if (code.size() != kTaskCodeLength)
+        throw ETaskCode("A task code has " + std::to_string(kTaskCodeLength) + " characters, this one has "
+                        + std::to_string(code.size()));
+
+    std::uint64_t sum = 0;
+    std::uint64_t payload = 0;
+    for (int i = 0; i < kTaskCodeLength; ++i) {
+        const std::uint64_t value = values[static_cast<std::size_t>(i)];
+        sum += Weight(i) * value;
+        if (i < kPayloadLength) payload = payload * kBase + value;
+    }
+    if (sum % kBase != 0)
+        throw ETaskCode("This task code has a mistake: a character is mistyped or two are swapped");
+    if (payload >= kPayloads) throw ETaskCode("This is not the code of a task");
+
+    TaskSpec spec;
+    spec.seed = static_cast<std::uint32_t>(payload / kConfigs);
+    std::uint64_t config = payload % kConfigs;
+    spec.cols2 = static_cast<int>(config % kSizes) + 1;
+    config /= kSizes;
+    spec.inner = static_cast<int>(config % kSizes) + 1;
+    config /= kSizes;
+    spec.rows1 = static_cast<int>(config % kSizes) + 1;
+    spec.range = static_cast<EntryRange>(config / kSizes);
+    return spec;
+}
+
+} // namespace brevanta

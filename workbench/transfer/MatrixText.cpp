@@ -1,0 +1,433 @@
+// Matrices as text: what Copy matrix writes and what Paste matrix reads.
+#include "workbench/transfer/MatrixText.h"
+
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
+#include "workbench/Workbench.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brevanta {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    throw EConvertError(message);
+}
+
+std::string Place(int row, int col)
+{
+    return "Row " + std::to_string(row) + ", column " + std::to_string(col);
+}
+
+bool IsSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+std::string_view Unsigned(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return text;
+}
+
+// An entry as the message shows it: in double quotes, and cut short with an
+// ellipsis when long, never inside a UTF-8 sequence. A pasted text can be
+// megabytes long; the message names the entry, it does not repeat it.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kLongest = 24;
+    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "\xE2\x80\xA6\"";
+}
+
+// Digits in groups of three after a group of one to three, the groups parted
+// by a space, a no-break space, a narrow no-break space, a thin space or an
+// apostrophe: "1 000", "12'345".
+bool IsGroupedNumber(std::string_view text)
+{
+    static constexpr std::string_view kSeparators[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "'"};
+    std::size_t lead = 0;
+    while (lead < text.size() && IsDigit(text[lead])) ++lead;
+    if (lead < 1 || lead > 3) return false;
+    text.remove_prefix(lead);
+    bool grouped = false;
+    while (!text.empty()) {
+        const auto separator = std::find_if(std::begin(kSeparators), std::end(kSeparators),
+                                            [&](std::string_view s) { return text.starts_with(s); });
+        if (separator == std::end(kSeparators)) return false;
+        text.remove_prefix(separator->size());
+        if (text.size() < 3 || !AllDigits(text.substr(0, 3))) return false;
+        text.remove_prefix(3);
+        grouped = true;
+    }
+    return grouped;
+}
+
+bool IsDecimalFraction(std::string_view text)
+{
+    const std::size_t point = text.find_first_of(".,");
+    if (point == std::string_view::npos) return false;
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = text.substr(point + 1);
+    return (whole.empty() || AllDigits(whole)) && AllDigits(fraction);
+}
+
+// Why an entry that is not an integer text was refused.
+std::string Why(std::string_view entry)
+{
+    const std::string_view digits = Unsigned(entry);
+    if (AllDigits(digits)) return "is outside the range -2147483648 to 2147483647";
+    if (IsGroupedNumber(digits)) return "looks like one number with its digits grouped; write it without separators";
+    if (IsDecimalFraction(digits)) return "is not a whole number";
+    return "is not an integer";
+}
+
+// One entry, read as the program reads a cell, written back in plain decimal.
+std::string Entry(std::string_view raw, int row, int col)
+{
+    std::string_view entry = Trimmed(raw);
+    // Some programs put every field of their text in double quotes.
+    if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
+        entry = Trimmed(entry.substr(1, entry.size() - 2));
+    if (entry.empty()) Fail(Place(row, col) + " is empty");
+    if (const auto value = TryStrToInt(entry)) return IntToStr(*value);
+    Fail(Place(row, col) + ": " + Quoted(entry) + " " + Why(entry));
+}
+
+// The rows of a matrix as they are read, each checked as it comes.
+class RowReader {
+public:
+    // `entries` holds the row's first entries, at most one past the largest
+    // matrix; `separator` is set where a number whose digits are grouped by
+    // it would fall apart into entries (a space, a comma).
+    void Add(const std::vector<std::string_view>& entries, std::string_view separator = {})
+    {
+        const int row = static_cast<int>(rows_.size()) + 1;
+        if (row > kMaxMatrixSize) Fail("Row " + std::to_string(row) + ": a matrix has at most 9 rows");
+        if (entries.empty()) Fail("Row " + std::to_string(row) + " is empty");
+        std::vector<std::string> read;
+        const std::size_t count = std::min<std::size_t>(entries.size(), kMaxMatrixSize);
+        for (std::size_t i = 0; i < count; ++i) {
+            const int col = static_cast<int>(i) + 1;
+            if (i > 0 && !separator.empty()) CheckNotGrouped(entries[i - 1], entries[i], separator, row, col - 1);
+            read.push_back(Entry(entries[i], row, col));
+        }
+        if (entries.size() > kMaxMatrixSize) Fail(Place(row, 10) + ": a matrix has at most 9 columns");
+        if (!rows_.empty() && read.size() != rows_.front().size()) {
+            const std::string shape = "Row " + std::to_string(row) + " has " + std::to_string(read.size()) +
+                                      " entries, but row 1 has " + std::to_string(rows_.front().size());
+            if (read.size() < rows_.front().size())
+                Fail(shape + ": column " + std::to_string(read.size() + 1) + " is missing");
+            Fail(shape + ": column " + std::to_string(rows_.front().size() + 1) + " is one too many");
+        }
+        rows_.push_back(std::move(read));
+    }
+
+    MatrixRows Rows()
+    {
+        if (rows_.empty()) Fail("There is no matrix on the clipboard");
+        return std::move(rows_);
+    }
+
+private:
+    // "1 000" or "1,000" between entries reads as two numbers, the second
+    // with leading zeros, which nobody writes in a matrix: it is one number
+    // with its thousands set apart, and taking it as two would be wrong.
+    static void CheckNotGrouped(std::string_view previous, std::string_view entry, std::string_view separator,
+                                int row, int col)
+    {
+        previous = Trimmed(previous);
+        entry = Trimmed(entry);
+        const std::string_view lead = Unsigned(previous);
+        if (entry.size() == 3 && entry.front() == '0' && AllDigits(entry) && AllDigits(lead) && lead.size() <= 3)
+            Fail(Place(row, col) + ": " + Quoted(std::string(previous) + std::string(separator) + std::string(entry)) +
+                 " looks like one number with its digits grouped; write it without separators");
+    }
+
+    MatrixRows rows_;
+};
+
+// Splits at every `separator`, keeping at most one entry past the largest
+// matrix: a row of a million entries is refused at its tenth.
+std::vector<std::string_view> SplitAt(std::string_view line, std::string_view separator)
+{
+    std::vector<std::string_view> entries;
+    while (entries.size() <= kMaxMatrixSize) {
+        const std::size_t at = line.find(separator);
+        entries.push_back(line.substr(0, at));
+        if (at == std::string_view::npos) break;
+        line.remove_prefix(at + separator.size());
+    }
+    return entries;
+}
+
+// Splits at runs of white space.
+std::vector<std::string_view> SplitAtSpaces(std::string_view line)
+{
+    std::vector<std::string_view> entries;
+    std::size_t i = 0;
+    while (entries.size() <= kMaxMatrixSize) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i == line.size()) break;
+        const std::size_t start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        entries.push_back(line.substr(start, i - start));
+    }
+    return entries;
+}
+
+// Rows of a spreadsheet or a plain text: one line each, blank lines skipped.
+// The separator is the first of tab, semicolon and comma that the text
+// holds anywhere (a spreadsheet's tabs win over commas inside its cells),
+// else runs of spaces.
+MatrixRows ReadLines(std::string_view text)
+{
+    std::string_view separator;
+    for (std::string_view candidate : {"\t", ";", ","})
+        if (text.find(candidate) != std::string_view::npos) {
+            separator = candidate;
+            break;
+        }
+    RowReader reader;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (end == std::string_view::npos) text = {};
+        else text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+        // A line of tabs alone is a row of empty cells, not a blank line.
+        if (Trimmed(line).empty() && (separator != "\t" || line.find('\t') == std::string_view::npos)) continue;
+        if (separator.empty()) reader.Add(SplitAtSpaces(line), " ");
+        else reader.Add(SplitAt(line, separator), separator == "," ? "," : "");
+    }
+    return reader.Rows();
+}
+
+// Entries of a bracketed row: commas between them, or only spaces as
+// some programs print them.
+std::vector<std::string_view> BracketEntries(std::string_view row)
+{
+    return row.find(',') != std::string_view::npos ? SplitAt(row, ",") : SplitAtSpaces(row);
+}
+
+// A nested list, [[1,2],[3,4]], or a single row, [1,2].
+MatrixRows ReadBrackets(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.size() < 2 || text.back() != ']') Fail("The matrix in brackets does not end with \"]\"");
+    text = Trimmed(text.substr(1, text.size() - 2));
+    RowReader reader;
+    if (text.find('[') == std::string_view::npos) {
+        if (!text.empty()) reader.Add(BracketEntries(text), ",");
+        return reader.Rows();
+    }
+    int row = 0;
+    while (true) {
+        while (!text.empty() && (IsSpace(text.front()) || text.front() == ',')) text.remove_prefix(1);
+        if (text.empty()) break;
+        ++row;
+        if (text.front() != '[')
+            Fail("Row " + std::to_string(row) + ": " + Quoted(text.substr(0, text.find('['))) +
+                 " stands outside the brackets of a row");
+        const std::size_t close = text.find(']');
+        const std::size_t open = text.find('[', 1);
+        if (close == std::string_view::npos || (open != std::string_view::npos && open < close))
+            Fail("Row " + std::to_string(row) + ": its brackets do not close");
+        reader.Add(BracketEntries(text.substr(1, close - 1)), ",");
+        text.remove_prefix(close + 1);
+    }
+    return reader.Rows();
+}
+
+// Removes every occurrence of a LaTeX command `name` with its one argument
+// in braces, such as \begin{bmatrix}.
+std::string WithoutCommand(std::string text, std::string_view name)
+{
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+        std::size_t end = at + name.size();
+        while (end < text.size() && IsSpace(text[end])) ++end;
+        if (end < text.size() && text[end] == '{') {
+            const std::size_t close = text.find('}', end);
+            end = close == std::string::npos ? text.size() : close + 1;
+        }
+        text.replace(at, end - at, " ");
+    }
+    return text;
+}
+
+// The body of a LaTeX matrix: & between entries, \\ between rows; its
+// \begin and \end, math delimiters and rules may stand around it.
+MatrixRows ReadLatex(std::string_view body)
+{
+    std::string text = WithoutCommand(std::string(body), "\\begin");
+    text = WithoutCommand(std::move(text), "\\end");
+    // A row break may carry extra space, as in \\[2pt]: it goes first, so
+    // that its bracket is not taken for the \[ of display maths.
+    for (std::size_t at = text.find("\\\\"); at != std::string::npos; at = text.find("\\\\", at + 2)) {
+        std::size_t open = at + 2;
+        while (open < text.size() && IsSpace(text[open])) ++open;
+        if (open < text.size() && text[open] == '[') {
+            const std::size_t close = text.find(']', open);
+            if (close != std::string::npos) text.replace(at + 2, close + 1 - (at + 2), " ");
+        }
+    }
+    for (std::string_view noise : {"\\hline", "\\[", "\\]", "$"})
+        for (std::size_t at = text.find(noise); at != std::string::npos; at = text.find(noise, at + 1))
+            if (noise == "$" || at == 0 || text[at - 1] != '\\') text.replace(at, noise.size(), " ");
+    RowReader reader;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\\\\");
+        const std::string_view row = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+        if (Trimmed(row).empty()) continue;
+        reader.Add(SplitAt(row, "&"));
+    }
+    return reader.Rows();
+}
+
+// The text with every Unicode minus sign as "-" and a leading byte order
+// mark dropped.
+std::string Normalized(std::string_view text)
+{
+    static constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, kMinusSign.size()) == kMinusSign) {
+            out += '-';
+            i += kMinusSign.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::string OneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+    return text;
+}
+
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+MatrixRows ReadMatrixText(std::string_view text)
+{
+    const std::string normalized = Normalized(text);
+    const std::string_view body = normalized;
+    if (body.find('&') != std::string_view::npos || body.find("\\\\") != std::string_view::npos ||
+        body.find("\\begin") != std::string_view::npos)
+        return ReadLatex(body);
+    if (Trimmed(body).starts_with('[')) return ReadBrackets(body);
+    return ReadLines(body);
+}
+
+MatrixRows ShownMatrix(const MatrixGrid& grid)
+{
+    MatrixRows rows(static_cast<std::size_t>(grid.RowCount()));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) rows[static_cast<std::size_t>(r)].push_back(grid.Cell(c, r));
+    return rows;
+}
+
+std::string TabSeparatedText(const MatrixRows& matrix)
+{
+    std::string text;
+    for (const auto& row : matrix) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += '\t';
+            text += OneLine(row[c]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string HtmlTable(const MatrixRows& matrix)
+{
+    std::string html = "<meta charset=\"utf-8\">\n<table>\n";
+    for (const auto& row : matrix) {
+        html += "<tr>";
+        for (const std::string& cell : row) html += "<td>" + HtmlEscaped(cell) + "</td>";
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+    return html;
+}
+
+void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
+{
+    DimensionBox* rowsBox = nullptr;
+    DimensionBox* colsBox = nullptr;
+    if (&target == &wb.m1) {
+        rowsBox = &wb.rows1;
+        colsBox = &wb.cols1;
+    } else if (&target == &wb.m2) {
+        rowsBox = &wb.rows2;
+        colsBox = &wb.cols2;
+    } else {
+        throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
+    }
+    const auto rows = static_cast<int>(matrix.size());
+    const auto cols = rows > 0 ? static_cast<int>(matrix.front().size()) : 0;
+    if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize ||
+        std::any_of(matrix.begin(), matrix.end(), [&](const auto& row) { return row.size() != matrix.front().size(); }))
+        throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
+
+    // The boxes take the size as a choice of the user's would: their change
+    // handlers resize the grid, set the labels and check the dimensions. A
+    // box that already shows the size is left alone, as choosing its own
+    // entry again would be.
+    const auto choose = [](DimensionBox& box, int count) {
+        const std::string text = std::to_string(count);
+        if (box.Text() != text) box.SetText(text);
+    };
+    choose(*rowsBox, rows);
+    choose(*colsBox, cols);
+
+    target.BeginUpdate();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            target.SetCell(c, r, matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    target.EndUpdate();
+}
+
+} // namespace brevanta
