@@ -4,6 +4,7 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
+#include "workbench/StepLines.h"
 #include "workbench/Workbench.h"
 
 #include <algorithm>
@@ -105,15 +106,15 @@ std::optional<WorkedProduct> FindWorkedProduct(const Workbench& wb)
     MatrixRows result(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(C)));
     for (int r = 0; r < R; ++r) {
         for (int c = 0; c < C; ++c) {
-            if (!logged("Now at row " + IntToStr(r) + ", col " + IntToStr(c))) return std::nullopt;
+            if (!logged(CellStartLine(r, c))) return std::nullopt;
             std::int32_t t = 0;
             for (int k = 0; k < K; ++k) {
                 const std::int32_t x = StrToInt((*a)[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
                 const std::int32_t y = StrToInt((*b)[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]);
                 std::int32_t p;
                 if (__builtin_mul_overflow(x, y, &p) || __builtin_add_overflow(t, p, &t)) return std::nullopt;
-                if (!logged(IntToStr(x) + " x " + IntToStr(y) + " = " + IntToStr(p))) return std::nullopt;
-                if (!logged(IntToStr(p) + " added to total, which is now " + IntToStr(t))) return std::nullopt;
+                if (!logged(TermLine(x, y, p))) return std::nullopt;
+                if (!logged(TotalLine(p, t))) return std::nullopt;
             }
             if (!logged(std::string(texts::kFinishedCell)) || !logged(std::string(texts::kSeparator)))
                 return std::nullopt;
