@@ -317,7 +317,7 @@ TEST_F(ShowStepsTest, PutsTheTaskInTheMainWindowAndFindsTheCellsLine)
     EXPECT_EQ(Read(wb.m2), (Matrix{{"-45"}, {"21"}}));
     EXPECT_EQ(Read(wb.m3), (Matrix{{"-1041"}, {"-2376"}, {"-1854"}}));
     EXPECT_TRUE(wb.butGo.Enabled());
-    EXPECT_EQ(CellStartLine(wb.Memo1, 3, 0), StepLog::kNoItem);
+    EXPECT_EQ(FindCellStartLine(wb.Memo1, 3, 0), StepLog::kNoItem);
 }
 
 } // namespace

@@ -170,10 +170,10 @@ int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col)
     for (int k = 0; k < spec.inner; ++k)
         for (int c = 0; c < spec.cols2; ++c) wb.m2.SetCell(c, k, IntToStr(task.Factor2(k, c)));
     wb.butGoClick();
-    return CellStartLine(wb.Memo1, row, col);
+    return FindCellStartLine(wb.Memo1, row, col);
 }
 
-int CellStartLine(const StepLog& log, int row, int col)
+int FindCellStartLine(const StepLog& log, int row, int col)
 {
     // The first line filed under the cell and no term is the one that opens it.
     const LogStep start{row, col, LogStep::kNoTerm};

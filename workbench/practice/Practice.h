@@ -109,7 +109,7 @@ std::string ScoreText(int solved, int tried);
 int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col);
 
 // The line "Now at row <row>, col <col>" of the log, or StepLog::kNoItem.
-int CellStartLine(const StepLog& log, int row, int col);
+int FindCellStartLine(const StepLog& log, int row, int col);
 
 // One student's practice: the current task, its grids, the last check and
 // the score. The grids are matrix grids like the main window's: the factors
