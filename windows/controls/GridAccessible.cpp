@@ -305,11 +305,4 @@ QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* obje
     return nullptr;
 }
 
-void RenewEditorAccessible(QLineEdit* editor)
-{
-    if (!editor || !QAccessible::isActive()) return;
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 } // namespace brevanta

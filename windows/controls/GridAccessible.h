@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 
 class QAccessibleInterface;
-class QLineEdit;
 class QObject;
 class QString;
 
@@ -17,10 +16,5 @@ class MatrixGridView;
 // disown the editor, which sits on the viewport, leaving it without a place
 // in the tree. Returns null for anything else.
 QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object);
-
-// A fresh accessible object for the grid's editor, now standing on another
-// cell: to a screen reader the editor on a new cell is a new object to
-// present, never a repeat of the old focus.
-void RenewEditorAccessible(QLineEdit* editor);
 
 } // namespace brevanta

@@ -2,7 +2,6 @@
 
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/base/CellText.h"
-#include "windows/controls/GridAccessible.h"
 #include "windows/base/KeyCodes.h"
 #include "workbench/MatrixGrid.h"
 #include "windows/controls/MatrixGridModel.h"
@@ -55,6 +54,16 @@ private:
     const MatrixGrid& grid_;
     const CellMarkDelegate& marks_;
 };
+
+// A fresh accessible object for the grid's editor, now standing on another
+// cell: to a screen reader the editor on a new cell is a new object to
+// present, never a repeat of the old focus.
+void RenewEditorAccessible(QLineEdit* editor)
+{
+    if (!editor || !QAccessible::isActive()) return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
 
 } // namespace
 
