@@ -1,7 +1,5 @@
 #include "windows/base/ProgramColours.h"
 
-#include "windows/practice/AnswerMarks.h"
-#include "windows/controls/CellMarkDelegate.h"
 #include "workbench/view/Contrast.h"
 
 #include <QPalette>
@@ -10,9 +8,8 @@ namespace brevanta {
 
 namespace {
 
-constexpr QColor kBlue{0, 0, 255};
-constexpr QColor kRed{255, 0, 0};
-constexpr QColor kMarkFrame = CellMarkDelegate::kFrame;
+using designed::kBlue;
+using designed::kRed;
 
 Rgb ToRgb(const QColor& colour)
 {
@@ -31,8 +28,8 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double ratio)
 
 ProgramColours ColoursFor(const QPalette& palette)
 {
-    ProgramColours colours{kBlue, kRed, kBlue, kRed, kMarkFrame, AnswerMarkDelegate::kRightFrame,
-                           AnswerMarkDelegate::kWrongFrame};
+    ProgramColours colours{kBlue, kRed, kBlue, kRed, designed::kMarkFrame, designed::kRightFrame,
+                           designed::kWrongFrame};
     const QColor window = palette.color(QPalette::Window);
     if (IsDark(ToRgb(window))) {
         colours.stat1 = ReadableOn(kBlue, window, kTextContrast);

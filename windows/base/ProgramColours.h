@@ -6,6 +6,20 @@ class QPalette;
 
 namespace brevanta {
 
+// The designed colours, as they show on a light window: the status lines'
+// and brackets' blue and red, the step marks' tint and frame, and the tints
+// and frames of a practice check's right and wrong cells.
+namespace designed {
+inline constexpr QColor kBlue{0, 0, 255};
+inline constexpr QColor kRed{255, 0, 0};
+inline constexpr QColor kMarkTint{0xff, 0xe2, 0x9a};
+inline constexpr QColor kMarkFrame{0x8f, 0x34, 0x00};
+inline constexpr QColor kRightTint{0xd4, 0xee, 0xcc};
+inline constexpr QColor kRightFrame{0x1e, 0x5c, 0x1e};
+inline constexpr QColor kWrongTint{0xff, 0xd8, 0xcc};
+inline constexpr QColor kWrongFrame{0x9c, 0x1c, 0x00};
+} // namespace designed
+
 // The program's own colours, beyond the palette's: the status lines, the
 // brackets joining the dimensions, and the frame of a marked cell. The
 // window and the grids draw them from here and from nowhere else.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/base/ProgramColours.h"
 #include "workbench/StepMarks.h"
 
 #include <QColor>
@@ -21,10 +22,10 @@ namespace brevanta {
 // selection colour and shows the frame.
 class CellMarkDelegate : public QStyledItemDelegate {
 public:
-    static constexpr QColor kTint{0xff, 0xe2, 0x9a};
+    static constexpr QColor kTint = designed::kMarkTint;
     static constexpr QColor kText{0x00, 0x00, 0x00};
     // The frame on a light grid; ColoursFor gives the one to draw.
-    static constexpr QColor kFrame{0x8f, 0x34, 0x00};
+    static constexpr QColor kFrame = designed::kMarkFrame;
     static constexpr int kFrameWidth = 2;
 
     using QStyledItemDelegate::QStyledItemDelegate;

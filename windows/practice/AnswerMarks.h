@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/base/ProgramColours.h"
 #include "workbench/practice/Practice.h"
 
 #include <QColor>
@@ -20,10 +21,10 @@ namespace brevanta {
 // colours and shows the frame and the sign.
 class AnswerMarkDelegate : public QStyledItemDelegate {
 public:
-    static constexpr QColor kRightTint{0xd4, 0xee, 0xcc};
-    static constexpr QColor kRightFrame{0x1e, 0x5c, 0x1e};
-    static constexpr QColor kWrongTint{0xff, 0xd8, 0xcc};
-    static constexpr QColor kWrongFrame{0x9c, 0x1c, 0x00};
+    static constexpr QColor kRightTint = designed::kRightTint;
+    static constexpr QColor kRightFrame = designed::kRightFrame;
+    static constexpr QColor kWrongTint = designed::kWrongTint;
+    static constexpr QColor kWrongFrame = designed::kWrongFrame;
     static constexpr QColor kText{0x00, 0x00, 0x00};
 
     // The verdict on cell (row, col).
