@@ -3,7 +3,6 @@
 #include "workbench/ErrorReport.h"
 #include "workbench/Exceptions.h"
 #include "workbench/Spoken.h"
-#include "windows/view/WindowZoom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -193,8 +192,8 @@ void ShowErrorBox(const QString& caption, const QString& text, const QString& ce
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (!whole) box.setDetailedText(text); // always plain text
+    box.setObjectName(QLatin1String(kErrorBoxName));
     DescribeForAssistiveTechnology(box, whole, cell);
-    ApplyProgramZoom(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -30,4 +30,9 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // assistive technology; empty when it is no cell's.
 void ShowErrorBox(const QString& caption, const QString& text, const QString& cell = {});
 
+// The object name of that box. A window built on the fly takes no font from
+// the windows it stands over; the program's zoom finds the box by this name
+// and zooms its font before it first shows, as it does a context menu's.
+inline constexpr char kErrorBoxName[] = "errorBox";
+
 } // namespace brevanta

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QWheelEvent>
@@ -169,6 +170,10 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event)
         if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->parentWidget()
                                                          && Follows(menu->parentWidget()->window()))
             ApplyProgramZoom(*menu);
+        // So is the error box, whichever window it stands over.
+        if (auto* box = qobject_cast<QMessageBox*>(watched);
+            box && box->objectName() == QLatin1String(kErrorBoxName))
+            ApplyProgramZoom(*box);
     }
     if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
         auto* wheel = static_cast<QWheelEvent*>(event);
