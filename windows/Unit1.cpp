@@ -250,7 +250,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
                                  Button1, Button2, Button3, Memo1, Button4};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    actions_ = new ProgramActions(*this);
+    actions_ = new ProgramActions(*this, {m1, m2, m3, Memo1, Panel1}, {m1, m2});
 
     wb_.FormCreate();
     m1->setFocus();

@@ -1,10 +1,6 @@
 #include "windows/base/ProgramActions.h"
 
 #include "windows/base/FailureReport.h"
-#include "windows/controls/Frames.h"
-#include "windows/controls/MatrixGridView.h"
-#include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -15,6 +11,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace brevanta {
@@ -40,7 +37,8 @@ void StartOnFirstEntry(QMenu& menu)
 
 } // namespace
 
-ProgramActions::ProgramActions(TForm1& form) : QObject(&form), form_(form)
+ProgramActions::ProgramActions(QWidget& window, std::vector<QWidget*> places, std::vector<QWidget*> editorPlaces)
+    : QObject(&window), window_(window), places_(std::move(places)), editorPlaces_(std::move(editorPlaces))
 {
     // Context menu events are seen before any control of the window acts on
     // them, so that the cell editors' own menu can be extended and the
@@ -54,7 +52,7 @@ ProgramActions::ProgramActions(TForm1& form) : QObject(&form), form_(form)
     menuKeys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     menuKeys->setShortcutContext(Qt::WindowShortcut);
     connect(menuKeys, &QAction::triggered, this, [this] { PopupAtFocus(); });
-    form_.addAction(menuKeys);
+    window_.addAction(menuKeys);
 }
 
 QAction* ProgramActions::Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
@@ -72,7 +70,7 @@ QAction* ProgramActions::Add(Section section, const QString& text, const QList<Q
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
-    form_.addAction(action);
+    window_.addAction(action);
     // The action holds its own copy of what it runs: a run may open dialogs
     // with event loops of their own, during which entries may be added.
     connect(action, &QAction::triggered, this, [this, run] { Trigger(run); });
@@ -88,11 +86,10 @@ void ProgramActions::Trigger(const Run& run)
 
 QWidget* ProgramActions::PlaceOf(QWidget* widget) const
 {
-    QWidget* const places[] = {form_.m1, form_.m2, form_.m3, form_.Memo1, form_.Panel1};
-    for (QWidget* w = widget; w && w != &form_; w = w->parentWidget())
-        for (QWidget* place : places)
+    for (QWidget* w = widget; w && w != &window_; w = w->parentWidget())
+        for (QWidget* place : places_)
             if (w == place) return place;
-    return &form_;
+    return &window_;
 }
 
 bool ProgramActions::ShowsAt(const Entry& entry, QWidget* place)
@@ -125,7 +122,7 @@ bool ProgramActions::AppendTo(QMenu& menu, QWidget* place)
 
 void ProgramActions::Popup(QWidget* place, QPoint globalPos, bool byKeyboard)
 {
-    QMenu menu(&form_);
+    QMenu menu(&window_);
     menu.setObjectName(QStringLiteral("programMenu"));
     if (!AppendTo(menu, place)) return;
     if (byKeyboard) StartOnFirstEntry(menu);
@@ -137,7 +134,7 @@ void ProgramActions::Popup(QWidget* place, QPoint globalPos, bool byKeyboard)
 void ProgramActions::PopupAtFocus()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &form_) return;
+    if (!focus || focus->window() != &window_) return;
     if (auto* box = qobject_cast<QComboBox*>(focus)) focus = box->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         // The editor's own menu, over its text, as the platform would open it.
@@ -160,13 +157,13 @@ bool ProgramActions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != &form_) return false;
+    if (widget->window() != &window_) return false;
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QWidget* place = PlaceOf(edit);
         // The boxes keep their own edit menu as it is.
-        if (place != form_.m1 && place != form_.m2) return false;
+        if (std::find(editorPlaces_.begin(), editorPlaces_.end(), place) == editorPlaces_.end()) return false;
         // A cell editor: its standard edit menu, then the program's actions.
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
         menu->setObjectName(QStringLiteral("editorMenu"));

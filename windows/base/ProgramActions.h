@@ -14,8 +14,6 @@ class QWidget;
 
 namespace brevanta {
 
-class TForm1;
-
 // The program's own actions, beyond the controls of the main window: they
 // are reached through the window's context menu (right click, the Menu key or
 // Shift+F10 on the result grid, the log, the panel and the window's
@@ -28,12 +26,17 @@ public:
     // The menu's sections in the order they are shown, separated by lines.
     enum class Section { Matrix, Product, Practice, View };
 
-    // `place` is where the user asked: m1, m2, m3, Memo1, Panel1 or the
-    // main window itself. For a shortcut it is the control with the focus.
+    // `place` is where the user asked: one of the window's places, or the
+    // window itself. For a shortcut it is the place of the control with the
+    // focus.
     using Run = std::function<void(QWidget* place)>;
     using Shows = std::function<bool(QWidget* place)>;
 
-    explicit ProgramActions(TForm1& form);
+    // The actions of `window`, asked for in its `places` (its grids, log and
+    // panel) or anywhere else in it. In the `editorPlaces` among them (the
+    // grids whose cells are edited) a cell editor's own edit menu comes
+    // first, then the actions.
+    ProgramActions(QWidget& window, std::vector<QWidget*> places, std::vector<QWidget*> editorPlaces);
 
     // Adds an action captioned `text` to `section`. Its shortcuts work
     // anywhere in the main window; the first is shown in the menu and is
@@ -70,7 +73,9 @@ private:
     // Opens the menu that the keyboard asks for, where the focus is.
     void PopupAtFocus();
 
-    TForm1& form_;
+    QWidget& window_;
+    std::vector<QWidget*> places_;
+    std::vector<QWidget*> editorPlaces_;
     std::vector<Entry> entries_;
     // The place whose menu is open; null while none is.
     QWidget* menuPlace_ = nullptr;
