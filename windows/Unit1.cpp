@@ -4,6 +4,7 @@
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/base/FailureReport.h"
+#include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
 #include "windows/controls/MatrixGridView.h"
@@ -13,7 +14,6 @@
 #include "workbench/Spoken.h"
 #include "workbench/StepMarks.h"
 #include "windows/ZilLine.h"
-#include "windows/view/ZoomLayout.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "windows/Unit2.h"
 
 #include "windows/AccessibleRoles.h"
+#include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
-#include "windows/view/ZoomLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #include "windows/view/ZoomLayout.h"
 
+#include "windows/base/FitText.h"
 #include "windows/controls/Frames.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
@@ -17,22 +18,6 @@
 namespace brevanta {
 
 namespace {
-
-// What a label that fits its caption needs to know to fit it again when
-// its caption changes: its place and font at the designed size, and the
-// level it is shown at.
-const char* const kFitsText = "brevantaFitsText";
-const char* const kDesignedPlace = "brevantaDesignedPlace";
-const char* const kDesignedFont = "brevantaDesignedFont";
-const char* const kLevel = "brevantaZoom";
-
-// The size QLabel gives a caption of one or more plain lines.
-QSize CaptionSize(const QLabel& label, const QFont& font)
-{
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, 2000, 2000), int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextExpandTabs, label.text())
-        .size();
-}
 
 QRect ZoomedRect(const QRect& designed, int percent)
 {
@@ -87,35 +72,6 @@ bool HoldsControls(const QWidget& widget)
 
 } // namespace
 
-void MarkFitsText(QLabel* label)
-{
-    label->setProperty(kFitsText, true);
-}
-
-void FitText(QLabel* label)
-{
-    const int level = label->property(kLevel).toInt();
-    if (level == 0 || level == kActualSize) {
-        label->adjustSize();
-        return;
-    }
-    const QRect place = label->property(kDesignedPlace).toRect();
-    const QFont designedFont = label->property(kDesignedFont).value<QFont>();
-    const QSize designed = CaptionSize(*label, designedFont);
-    // A right-aligned caption grows to the left of its right edge.
-    const bool right = label->alignment() & Qt::AlignRight;
-    const int left = right ? place.x() + place.width() - designed.width() : place.x();
-    const ZoomedSpan x = ZoomedSpanOf(left, designed.width(), level);
-    const ZoomedSpan y = ZoomedSpanOf(place.y(), designed.height(), level);
-
-    QFont font = designedFont;
-    font.setPixelSize(Zoomed(designedFont.pixelSize(), level));
-    for (int stretch = 100; stretch > 80 && CaptionSize(*label, font).width() > x.length; --stretch)
-        font.setStretch(stretch - 1);
-    label->setFont(font);
-    label->setGeometry(x.start, y.start, x.length, y.length);
-}
-
 ZoomLayout::ZoomLayout(QWidget& window)
     : window_(window), designedSize_(window.size()), fixedSize_(window.minimumSize() == window.maximumSize()),
       windowFontPixels_(window.font().pixelSize())
@@ -132,10 +88,9 @@ void ZoomLayout::Record(QWidget& parent)
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) continue;
         auto* label = qobject_cast<QLabel*>(child);
-        const bool fitsText = placed && label && label->property(kFitsText).toBool();
+        const bool fitsText = placed && label && FitsText(*label);
         if (fitsText) {
-            label->setProperty(kDesignedPlace, label->geometry());
-            label->setProperty(kDesignedFont, label->font());
+            RecordDesignedText(*label);
             ownFonts_.push_back({label, label->testAttribute(Qt::WA_SetFont) ? label->font() : QFont()});
         }
         controls_.push_back({child, placed ? child->geometry() : QRect(), fitsText ? 0 : OwnFontPixels(*child),
@@ -158,8 +113,8 @@ void ZoomLayout::Apply(int percent)
         QWidget* widget = control.widget;
         if (!widget) continue;
         auto* label = qobject_cast<QLabel*>(widget);
-        if (label && label->property(kFitsText).toBool()) {
-            label->setProperty(kLevel, percent);
+        if (label && FitsText(*label)) {
+            SetTextLevel(*label, percent);
             if (percent == kActualSize) {
                 // As it was made: the window's font or its own, fitted.
                 for (const auto& [owner, font] : ownFonts_)

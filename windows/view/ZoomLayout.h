@@ -15,16 +15,6 @@ class QWidget;
 
 namespace brevanta {
 
-// Marks a label that takes the size of its caption.
-void MarkFitsText(QLabel* label);
-// Sizes a label marked so to its caption: at the designed size as QLabel
-// does; zoomed, to the designed size multiplied by the level, as every
-// other control. Hinted text does not grow exactly with its font (a line
-// of 277 pixels becomes 353 at 125 % instead of 346), so where the caption
-// would outgrow its place the zoomed font is narrowed by those few per
-// cent rather than the caption cut off.
-void FitText(QLabel* label);
-
 // Lays a window of fixed design out again at a zoom level. It records the
 // window as it stands (at its designed size) and then sets, for every
 // level, each control's place and size, every font, and the sizes that the
