@@ -14,10 +14,10 @@ namespace brevanta {
 // one line each, through a function in the feature's own file.
 void AddProgramFeatures(TForm1& form1, TForm2& form2)
 {
-    AddZoomFeature(form1, form2);
+    Zoom* zoom = AddZoomFeature(form1, form2);
     AddMatrixTransferFeature(form1);
     AddPrintFeature(form1);
-    AddPracticeFeature(form1);
+    AddPracticeFeature(form1, zoom);
 }
 
 } // namespace brevanta

@@ -394,15 +394,15 @@ void PracticeWindow::ShowStepsClick()
     form1_.activateWindow();
 }
 
-void AddPracticeFeature(TForm1& form1)
+void AddPracticeFeature(TForm1& form1, Zoom* zoom)
 {
     auto window = std::make_shared<QPointer<PracticeWindow>>();
     form1.Actions().Add(ProgramActions::Section::Practice, QStringLiteral("Practice\u2026"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&form1, window](QWidget*) {
+                        {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&form1, zoom, window](QWidget*) {
                             if (!*window) {
                                 auto* practice = new PracticeWindow(form1);
                                 *window = practice;
-                                if (Zoom* zoom = ZoomOf(form1)) {
+                                if (zoom) {
                                     zoom->FollowOwnLayout(practice, [practice](int level) { practice->SetZoom(level / 100.0); });
                                     AddZoomShortcuts(zoom, *practice);
                                 }

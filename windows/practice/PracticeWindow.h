@@ -17,6 +17,7 @@ namespace brevanta {
 class Announcer;
 class MatrixGridView;
 class TForm1;
+class Zoom;
 
 // "Practice": Brevanta sets a task, the student works the product out by
 // hand and types it in, and the window checks it cell by cell. A wrong cell
@@ -77,7 +78,8 @@ private:
 };
 
 // Adds "Practice…" (Ctrl+T) to the main window's menu; the window is made
-// the first time it is asked for and ends with the main window.
-void AddPracticeFeature(TForm1& form1);
+// the first time it is asked for and ends with the main window. It follows
+// `zoom`, if any.
+void AddPracticeFeature(TForm1& form1, Zoom* zoom = nullptr);
 
 } // namespace brevanta
