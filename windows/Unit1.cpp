@@ -1,6 +1,5 @@
 #include "windows/Unit1.h"
 
-#include "windows/AccessibleRoles.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/base/FailureReport.h"
@@ -69,7 +68,6 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
-    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brevanta by Tolvey"));
     // Fixed single border: system menu, minimise and close; no maximise.

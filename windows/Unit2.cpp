@@ -1,6 +1,5 @@
 #include "windows/Unit2.h"
 
-#include "windows/AccessibleRoles.h"
 #include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
@@ -28,7 +27,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
-    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About this program"));
     // A fixed frame with a title bar and nothing in it: no system menu, no

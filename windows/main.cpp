@@ -1,3 +1,4 @@
+#include "windows/AccessibleRoles.h"
 #include "windows/base/FailureReport.h"
 #include "windows/ProgramFeatures.h"
 #include "windows/StartOptions.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
     // Lets desktops match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tolvey.brevanta"));
 
+    // Before any control exists: a screen reader that asks for a control
+    // keeps the accessible object it first got.
+    brevanta::InstallAccessibleRoles();
     brevanta::TForm1 form1;
     brevanta::TForm2 form2;
     form1.SetAboutWindow(&form2);

@@ -1,6 +1,7 @@
 // What assistive technology learns of the windows, read through Qt's own
 // accessibility interfaces as its platform bridge reads them, and the events
 // a change raises for it, recorded in place of that bridge.
+#include "windows/AccessibleRoles.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/transfer/MatrixTransfer.h"
@@ -261,6 +262,9 @@ void AccessibilityTest::initTestCase()
 {
     // What a screen reader's bridge would get, the recorder gets here.
     QAccessible::installUpdateHandler(&Record);
+    // The windows are built bare here; the program's assembly gives their
+    // controls these roles.
+    InstallAccessibleRoles();
     QVERIFY(SetPlatformAccessibilityActive(true));
     QVERIFY(QAccessible::isActive());
 }
