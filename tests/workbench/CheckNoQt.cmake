@@ -1,13 +1,7 @@
-# Fails when the workbench library links or includes anything of Qt.
+# Fails when the workbench library links anything of Qt. (What its sources
+# include is checked with the rest of the layering, in IncludeRules.cmake.)
 file(READ "${LINK_LINE}" links)
 message(STATUS "workbench links: ${links}")
 if(links MATCHES "Qt")
   message(FATAL_ERROR "the workbench links Qt: ${links}")
 endif()
-file(GLOB_RECURSE sources "${SOURCES}/*.h" "${SOURCES}/*.cpp")
-foreach(source IN LISTS sources)
-  file(STRINGS "${source}" hits REGEX "#[ \t]*include[ \t]*<Q")
-  if(hits)
-    message(FATAL_ERROR "${source} includes Qt: ${hits}")
-  endif()
-endforeach()
