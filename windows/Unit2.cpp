@@ -1,8 +1,10 @@
 #include "windows/Unit2.h"
 
+#include "windows/base/CellText.h"
 #include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
+#include "workbench/Spoken.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -95,8 +97,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     // Opened, the window is read as a dialog, by its description: the
     // whole of what it says, short lines too, which a screen reader would
     // pass over among its labels.
-    setAccessibleDescription(Label1->text() + QStringLiteral(". ") + Label3->text() + QStringLiteral(". ")
-                             + Label2->text().simplified() + QStringLiteral(". ") + Label4->text() + u'.');
+    setAccessibleDescription(Text(AboutDescription({Label1->text().toStdString(), Label3->text().toStdString(),
+                                                    Label2->text().toStdString(), Label4->text().toStdString()})));
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (!old) return;

@@ -16,7 +16,8 @@ namespace brevanta {
 std::string CellStartLine(int r, int c);
 // "5 x 3 = 15": a term of the cell's sum.
 std::string TermLine(std::int32_t a, std::int32_t b, std::int32_t p);
-// "15 added to total, which is now 22": the running total after a term.
+// The running total after a term, the sum of the cell so far: "15 added to
+// total, ..." in the log.
 std::string TotalLine(std::int32_t p, std::int32_t t);
 
 } // namespace brevanta

@@ -72,6 +72,15 @@ TEST(SpokenWords, CountCellsFromOne)
     EXPECT_EQ(SpokenCell("-", 8, 8), "-, row 9, column 9");
     EXPECT_EQ(FailedCellWords({2, 2, 0}), "Matrix 2, row 1, column 3");
     EXPECT_EQ(FailedCellWords({1, 0, 8}), "Matrix 1, row 9, column 1");
+    EXPECT_EQ(EditorName("Matrix 2", 0, 3), "Matrix 2, row 4, column 1");
+    EXPECT_EQ(EditorName("", 8, 0), "Cell, row 1, column 9");
+    EXPECT_EQ(RowHeading(0) + " " + ColumnHeading(8), "Row 1 Column 9");
+}
+
+TEST(SpokenWords, AboutWindowIsReadAsSentencesWithItsLineBreaksRunTogether)
+{
+    EXPECT_EQ(AboutDescription({"Brevanta 1.0", "By Tolvey", "Multiplies. \nWritten  for\tclass \n", "2000"}),
+              "Brevanta 1.0. By Tolvey. Multiplies. Written for class. 2000.");
 }
 
 TEST(SpokenWords, SayTheSeparatorInWordsAndEveryOtherLineAsItIs)

@@ -10,4 +10,9 @@ QString CellText(const std::string& text)
     return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 } // namespace brevanta

@@ -12,4 +12,8 @@ namespace brevanta {
 // and its editor would show a text the cell does not hold.
 QString CellText(const std::string& text);
 
+// Any other text of the core (UTF-8: messages, sentences, names) as a
+// QString.
+QString Text(const std::string& text);
+
 } // namespace brevanta

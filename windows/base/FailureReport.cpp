@@ -1,5 +1,6 @@
 #include "windows/base/FailureReport.h"
 
+#include "windows/base/CellText.h"
 #include "workbench/ErrorReport.h"
 #include "workbench/Exceptions.h"
 #include "workbench/Spoken.h"
@@ -13,7 +14,9 @@
 #include <deque>
 #include <exception>
 #include <new>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace brevanta {
 
@@ -132,18 +135,18 @@ QString Shortened(const QString& text)
 void DescribeForAssistiveTechnology(QMessageBox& box, bool whole, const QString& cell)
 {
     for (QLabel* label : box.findChildren<QLabel*>())
-        if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Error"));
-    QStringList description;
+        if (!label->pixmap().isNull()) label->setAccessibleName(Text(std::string(kErrorIconName)));
+    std::vector<std::string> description;
     if (!cell.isEmpty()) {
-        description << cell;
-        box.setAccessibleName(box.windowTitle() + QStringLiteral(", ") + cell);
+        description.push_back(cell.toStdString());
+        box.setAccessibleName(Text(ErrorBoxName(box.windowTitle().toStdString(), cell.toStdString())));
     }
     if (!whole) {
-        description << QStringLiteral("The message is shortened; Show Details gives the whole of it");
+        description.emplace_back(kShortenedMessageNote);
         for (QTextEdit* details : box.findChildren<QTextEdit*>())
-            details->setAccessibleName(QStringLiteral("Whole message"));
+            details->setAccessibleName(Text(std::string(kWholeMessageName)));
     }
-    if (!description.isEmpty()) box.setAccessibleDescription(description.join(QStringLiteral(". ")));
+    if (!description.empty()) box.setAccessibleDescription(Text(JoinedSentences(description)));
 }
 
 void Report(const QString& message, const QString& cell = {})

@@ -1,5 +1,7 @@
 #include "windows/controls/GridAccessible.h"
 
+#include "windows/base/CellText.h"
+#include "workbench/Spoken.h"
 #include "workbench/MatrixGrid.h"
 #include "windows/controls/MatrixGridView.h"
 
@@ -256,8 +258,8 @@ public:
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int column) const override { return QStringLiteral("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return Text(ColumnHeading(column)); }
+    QString rowDescription(int row) const override { return Text(RowHeading(row)); }
     int columnCount() const override { return View()->model() ? View()->model()->columnCount() : 0; }
     int rowCount() const override { return View()->model() ? View()->model()->rowCount() : 0; }
     int selectedCellCount() const override { return View()->currentIndex().isValid() ? 1 : 0; }

@@ -81,7 +81,7 @@ QVariant MatrixGridModel::headerData(int section, Qt::Orientation orientation, i
     // a screen reader says a cell's row and column by them: "Column 2" says
     // more than a bare "2".
     if (role == Qt::AccessibleTextRole)
-        return (orientation == Qt::Horizontal ? QStringLiteral("Column %1") : QStringLiteral("Row %1")).arg(section + 1);
+        return Text(orientation == Qt::Horizontal ? ColumnHeading(section) : RowHeading(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/controls/MatrixGridView.h"
 
+#include "workbench/Spoken.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/base/CellText.h"
 #include "windows/base/KeyCodes.h"
@@ -260,8 +261,7 @@ void MatrixGridView::PlaceEditor()
 void MatrixGridView::NameEditor()
 {
     if (!editor_) return;
-    const QString grid = accessibleName().isEmpty() ? QStringLiteral("Cell") : accessibleName();
-    const QString name = QStringLiteral("%1, row %2, column %3").arg(grid).arg(grid_.Row() + 1).arg(grid_.Col() + 1);
+    const QString name = Text(EditorName(accessibleName().toStdString(), grid_.Col(), grid_.Row()));
     // Setting the name raises the name change that a screen reader reads out
     // for the control with the focus, even when it is the same name again.
     if (editor_->accessibleName() != name) editor_->setAccessibleName(name);

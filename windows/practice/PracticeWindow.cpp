@@ -1,5 +1,7 @@
 #include "windows/practice/PracticeWindow.h"
 
+#include "windows/base/CellText.h"
+#include "workbench/practice/SpokenPractice.h"
 #include "windows/base/Announcer.h"
 #include "windows/practice/AnswerMarks.h"
 #include "windows/base/FailureReport.h"
@@ -42,11 +44,6 @@ constexpr int kRow = 24;
 constexpr int kGridLine = 1;
 
 const char* const kRangeTexts[kEntryRangeCount] = {"0 to 9", "-9 to 9", "-99 to 99"};
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
 {
@@ -332,9 +329,7 @@ void PracticeWindow::FollowCheck()
     verdict->setText(Text(VerdictText(*last)));
     wrongCells->setText(Text(WrongCellsText(*last)));
     score->setText(Text(ScoreText(session_.Solved(), session_.Tried())));
-    QString spoken = verdict->text() + QStringLiteral(". ");
-    if (!wrongCells->text().isEmpty()) spoken += wrongCells->text() + QLatin1Char(' ');
-    announcer->Say(spoken + score->text() + QLatin1Char('.'));
+    announcer->Say(Text(CheckAnnouncement(*last, session_.Solved(), session_.Tried())));
 }
 
 void PracticeWindow::NewTaskClick()
@@ -345,12 +340,7 @@ void PracticeWindow::NewTaskClick()
     });
     codeMessage->clear();
     const TaskSpec& spec = session_.CurrentTask().spec;
-    announcer->Say(QStringLiteral("New task, code %1: matrix 1 has %2 rows and %3 columns, matrix 2 has %3 "
-                                  "rows and %4 columns.")
-                       .arg(Text(session_.Code()))
-                       .arg(spec.rows1)
-                       .arg(spec.inner)
-                       .arg(spec.cols2));
+    announcer->Say(Text(NewTaskAnnouncement(session_.Code(), spec)));
 }
 
 void PracticeWindow::OpenCodeClick()
@@ -360,13 +350,13 @@ void PracticeWindow::OpenCodeClick()
             session_.OpenCode(codeEntry->text().toStdString());
         } catch (const ETaskCode& e) {
             // Said where the code was typed; the task on screen stays.
-            codeMessage->setText(Text(e.Message()) + QLatin1Char('.'));
+            codeMessage->setText(Text(CodeRefusal(e.Message())));
             announcer->Say(codeMessage->text());
             return;
         }
         codeMessage->clear();
         codeEntry->clear();
-        announcer->Say(QStringLiteral("Task %1 opened.").arg(Text(session_.Code())));
+        announcer->Say(Text(TaskOpenedAnnouncement(session_.Code())));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "windows/transfer/MatrixTransfer.h"
 
+#include "windows/base/CellText.h"
+#include "workbench/transfer/SpokenTransfer.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "workbench/Exceptions.h"
@@ -17,11 +19,6 @@ namespace brevanta {
 
 namespace {
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // The matrix a place stands for. A box stands for its matrix; any other
 // place (the log, the panel, a button) for the result, which is what a
 // person looking at the lower half of the window means.
@@ -36,16 +33,10 @@ MatrixGridView* MatrixAt(TForm1& form, QWidget* place)
     return form.m3;
 }
 
-QString NameOf(TForm1& form, const MatrixGridView* grid)
+// Matrix 1, 2, or 3 for the result.
+int NumberOf(TForm1& form, const MatrixGridView* grid)
 {
-    if (grid == form.m1) return QStringLiteral("matrix 1");
-    if (grid == form.m2) return QStringLiteral("matrix 2");
-    return QStringLiteral("the result");
-}
-
-QString SizeOf(const MatrixRows& matrix)
-{
-    return QStringLiteral("%1 by %2").arg(matrix.size()).arg(matrix.empty() ? 0 : matrix.front().size());
+    return grid == form.m1 ? 1 : grid == form.m2 ? 2 : 3;
 }
 
 void CopyMatrix(TForm1& form, QWidget* place)
@@ -57,7 +48,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
     data->setText(Text(TabSeparatedText(matrix)));
     data->setHtml(Text(HtmlTable(matrix)));
     QGuiApplication::clipboard()->setMimeData(data);
-    form.announcer->Say(QStringLiteral("Copied %1, %2").arg(NameOf(form, grid), SizeOf(matrix)));
+    form.announcer->Say(Text(CopiedMatrixWords(NumberOf(form, grid), matrix)));
 }
 
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
@@ -68,7 +59,7 @@ void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
     PasteMatrix(form.State(), grid->Grid(), matrix);
-    form.announcer->Say(QStringLiteral("Pasted %1 into %2").arg(SizeOf(matrix), NameOf(form, grid)));
+    form.announcer->Say(Text(PastedMatrixWords(matrix, NumberOf(form, grid))));
 }
 
 void CopyText(TForm1& form, const std::string& text, const QString& announcement)
@@ -99,7 +90,7 @@ void AddMatrixTransferFeature(TForm1& form1)
     const auto copyProduct = [form](std::string (*writer)(const WorkedProduct&), const char* as) {
         return [form, writer, as](QWidget*) {
             CopyText(*form, writer(RequireWorkedProduct(form->State())),
-                     QStringLiteral("Copied the product as %1").arg(QLatin1String(as)));
+                     Text(CopiedProductWords(as)));
         };
     };
     actions.Add(Section::Product, QStringLiteral("Copy product as text"), {}, copyProduct(&ProductPlainText, "text"));
@@ -109,7 +100,7 @@ void AddMatrixTransferFeature(TForm1& form1)
     actions.Add(Section::Product, QStringLiteral("Copy step log"), {}, [form](QWidget*) {
         const StepLog& log = form->State().Memo1;
         if (log.Count() == 0) throw Exception("The step log is empty: \"Do it!\" fills it");
-        CopyText(*form, StepLogText(log), QStringLiteral("Copied the step log, %1 lines").arg(log.Count()));
+        CopyText(*form, StepLogText(log), Text(CopiedStepLogWords(log.Count())));
     });
 }
 

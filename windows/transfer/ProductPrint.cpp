@@ -1,5 +1,7 @@
 #include "windows/transfer/ProductPrint.h"
 
+#include "windows/base/CellText.h"
+#include "workbench/transfer/SpokenTransfer.h"
 #include "windows/base/Announcer.h"
 #include "workbench/Exceptions.h"
 #include "windows/base/ProgramActions.h"
@@ -36,11 +38,6 @@ PrinterSetup& Setup()
 {
     static PrinterSetup setup;
     return setup;
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 const QString kTimes = QStringLiteral("\u00D7");
@@ -209,11 +206,6 @@ QString SuggestedName(const Workbench& wb)
         .arg(wb.m2.ColCount());
 }
 
-QString PagesText(int pages)
-{
-    return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
-}
-
 void PrintToPrinter(TForm1& form)
 {
     const Workbench& wb = form.State();
@@ -230,7 +222,7 @@ void PrintToPrinter(TForm1& form)
     // The print system may fail the job only once the pages are handed over.
     if (printer.printerState() == QPrinter::Error)
         throw Exception("The printer reported an error, so the product was not printed");
-    form.announcer->Say(QStringLiteral("Printed %1").arg(PagesText(pages)));
+    form.announcer->Say(Text(PrintedWords(pages)));
 }
 
 void ExportPdf(TForm1& form)
@@ -260,7 +252,7 @@ void ExportPdf(TForm1& form)
     }
     if (!file.commit())
         throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    form.announcer->Say(QStringLiteral("Exported %1 to %2").arg(PagesText(pages), QFileInfo(path).fileName()));
+    form.announcer->Say(Text(ExportedWords(pages, QFileInfo(path).fileName().toStdString())));
 }
 
 } // namespace
