@@ -395,17 +395,7 @@ std::string HtmlTable(const MatrixRows& matrix)
 
 void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
 {
-    DimensionBox* rowsBox = nullptr;
-    DimensionBox* colsBox = nullptr;
-    if (&target == &wb.m1) {
-        rowsBox = &wb.rows1;
-        colsBox = &wb.cols1;
-    } else if (&target == &wb.m2) {
-        rowsBox = &wb.rows2;
-        colsBox = &wb.cols2;
-    } else {
-        throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
-    }
+    if (&target != &wb.m1 && &target != &wb.m2) throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
     const auto rows = static_cast<int>(matrix.size());
     const auto cols = rows > 0 ? static_cast<int>(matrix.front().size()) : 0;
     if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize ||
@@ -413,15 +403,10 @@ void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
         throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
 
     // The boxes take the size as a choice of the user's would: their change
-    // handlers resize the grid, set the labels and check the dimensions. A
-    // box that already shows the size is left alone, as choosing its own
-    // entry again would be.
-    const auto choose = [](DimensionBox& box, int count) {
-        const std::string text = std::to_string(count);
-        if (box.Text() != text) box.SetText(text);
-    };
-    choose(*rowsBox, rows);
-    choose(*colsBox, cols);
+    // handlers resize the grid, set the labels and check the dimensions,
+    // once for both boxes.
+    if (&target == &wb.m1) wb.SetSizes({rows, cols, std::nullopt, std::nullopt});
+    else wb.SetSizes({std::nullopt, std::nullopt, rows, cols});
 
     target.BeginUpdate();
     for (int r = 0; r < rows; ++r)
