@@ -3,7 +3,9 @@
 // a change raises for it, recorded in place of that bridge.
 #include "DimensionCombo.h"
 #include "MatrixGridView.h"
+#include "Announcer.h"
 #include "MatrixTransfer.h"
+#include "PracticeWindow.h"
 #include "Unit1.h"
 #include "PlatformAccessibility.h"
 #include "Unit2.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -231,6 +234,7 @@ private slots:
     void cellsAndLogLinesReadAsText();
     void editableGridListsItsCellsInPlace();
     void verdictIsAnnouncedWhenItFlips();
+    void showingTheStepsSaysTheFinalVerdictOnce();
     void enteringTheLogReadsALine();
     void aboutWindowSaysWhatItShows_data();
     void aboutWindowSaysWhatItShows();
@@ -573,6 +577,30 @@ void AccessibilityTest::verdictIsAnnouncedWhenItFlips()
     // "Do it!" says what it made.
     QTest::mouseClick(Control("butGo"), Qt::LeftButton);
     QCOMPARE(announced(), QStringList{"Result 3 by 3 ready, 81 lines in the log"});
+}
+
+// "Show the steps" sets all four boxes of the main window. A task whose
+// inner size is not the main window's makes the verdict disagree between two
+// of them; only the verdict it ends with is said.
+void AccessibilityTest::showingTheStepsSaysTheFinalVerdictOnce()
+{
+    PracticeWindow practice(*form);
+    practice.ShowInFront();
+    QVERIFY(QTest::qWaitForWindowActive(&practice));
+    practice.codeEntry->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(practice.codeEntry, QStringLiteral("24E8K2DD")); // 3 by 2 times 2 by 1
+    QTest::keyClick(practice.codeEntry, Qt::Key_Return);
+    QTRY_COMPARE(practice.Session().Code(), std::string("24E8K2DD"));
+    QTest::mouseClick(practice.check, Qt::LeftButton);
+    QVERIFY(practice.showSteps->isEnabled());
+    Events().clear();
+    QTest::mouseClick(practice.showSteps, Qt::LeftButton);
+    QStringList said;
+    for (const Heard& event : Take(QAccessible::ObjectShow))
+        if (event.object == static_cast<QObject*>(form->announcer)) said << event.name;
+    QCOMPARE(said, (QStringList{"These numbers are equal, the matrices can be multiplied. The resulting Matrix will "
+                                "have these dimensions: 3 by 1. Do it! is available.",
+                                "Result 3 by 1 ready, 21 lines in the log"}));
 }
 
 void AccessibilityTest::enteringTheLogReadsALine()
