@@ -8,6 +8,7 @@
 #include "PracticeWindow.h"
 #include "Unit1.h"
 #include "PlatformAccessibility.h"
+#include "ProgramWindows.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -240,6 +242,7 @@ private slots:
     void aboutWindowSaysWhatItShows();
     void errorReportReadsItsMessage_data();
     void errorReportReadsItsMessage();
+    void everyWindowIsAWindowToAssistiveTechnology();
 
 private:
     template <typename T = QWidget>
@@ -693,6 +696,37 @@ void AccessibilityTest::errorReportReadsItsMessage()
     });
     ShowErrorBox(QStringLiteral("caption"), message, cell);
     QVERIFY(checked);
+}
+
+void AccessibilityTest::everyWindowIsAWindowToAssistiveTechnology()
+{
+    // The whole program with every window it has open at once: the main
+    // window, the practice window, About, and an error box over them.
+    std::unique_ptr<TForm2> about;
+    form.reset();
+    OpenProgram(form, about);
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    QTest::mouseClick(Control("Button4"), Qt::LeftButton);
+    QStringList windows;
+    QTimer::singleShot(0, this, [&windows] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const auto done = qScopeGuard([box] {
+            if (box) box->button(QMessageBox::Ok)->click();
+        });
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(window)->role();
+            windows << window->windowTitle() + QStringLiteral(": ") +
+                           QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+        }
+    });
+    ShowErrorBox(QStringLiteral("caption"), QStringLiteral("message"));
+    windows.sort();
+    // Over AT-SPI: a frame, a dialog, an alert (a message box's dialog);
+    // never a filler, which a screen reader does not take for a window.
+    QCOMPARE(windows, (QStringList{QStringLiteral("About this program: Dialog"),
+                                   QStringLiteral("Brevanta by Tolvey: Window"), QStringLiteral("Practice: Window"),
+                                   QStringLiteral("caption: AlertMessage")}));
 }
 
 QTEST_MAIN(AccessibilityTest)
