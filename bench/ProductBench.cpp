@@ -1,7 +1,10 @@
 // The workbench's "Do it!" handler on the largest product (9 x 9 by 9 x 9,
 // 1,701 log lines) against a hand-written loop doing the same arithmetic and
-// building the same lines.
+// building the same lines. And Paste matrix's reader on the longest
+// clipboard texts it reads, made of what it has to skip, against one copy
+// of the text.
 #include "HandProduct.h"
+#include "MatrixText.h"
 #include "Paired.h"
 #include "Workbench.h"
 
@@ -76,14 +79,72 @@ void Product(benchmark::State& state)
         });
 }
 
+// The longest text the reader takes: `piece` repeated, then a matrix.
+std::string LongestText(std::string_view piece, std::string_view matrix)
+{
+    std::string text;
+    text.reserve(brevanta::kLongestMatrixText);
+    while (text.size() + piece.size() + matrix.size() <= brevanta::kLongestMatrixText) text += piece;
+    text += matrix;
+    return text;
+}
+
+struct PasteCase {
+    const char* name;
+    const char* piece;
+    const char* matrix;
+};
+
+// The texts that cost the reader most per byte: LaTeX it cleans away
+// command by command, row breaks that each open a bracket never closed, and
+// lines that are blank.
+const PasteCase kPasteCases[] = {
+    {"paste_display_brackets", "\\[", "1 & 2"},
+    {"paste_unclosed_spacing", "\\\\[", "1 & 2"},
+    {"paste_blank_lines", "\r\n", "1\t2"},
+};
+
+bool PasteReadsTheMatrix()
+{
+    for (const PasteCase& c : kPasteCases) {
+        const brevanta::MatrixRows read = brevanta::ReadMatrixText(LongestText(c.piece, c.matrix));
+        if (read != brevanta::MatrixRows{{"1", "2"}}) {
+            std::fprintf(stderr, "%s: the text does not read as the matrix 1 2\n", c.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Paste(benchmark::State& state, const PasteCase& c)
+{
+    const std::string text = LongestText(c.piece, c.matrix);
+    std::string copy;
+    RunPaired(
+        state, Clock::Cpu,
+        [&text] {
+            brevanta::MatrixRows read = brevanta::ReadMatrixText(text);
+            benchmark::DoNotOptimize(read.data());
+        },
+        [&text, &copy] {
+            copy = text;
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!FloorMatchesProgram()) return 1;
+    if (!FloorMatchesProgram() || !PasteReadsTheMatrix()) return 1;
     benchmark::RegisterBenchmark("product", &Product)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+    for (const PasteCase& c : kPasteCases)
+        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Paste(state, c); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
