@@ -4,6 +4,7 @@
 // clipboard texts it reads, made of what it has to skip, against one copy
 // of the text.
 #include "HandProduct.h"
+#include "Exceptions.h"
 #include "MatrixText.h"
 #include "Paired.h"
 #include "Workbench.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 using brevanta::Workbench;
 using namespace brevanta::bench;
@@ -93,23 +95,39 @@ struct PasteCase {
     const char* name;
     const char* piece;
     const char* matrix;
+    const char* refusal; // what the reader says of the text, or null when it reads as 1 2
 };
 
 // The texts that cost the reader most per byte: LaTeX it cleans away
 // command by command, row breaks that each open a bracket never closed, and
 // lines that are blank.
 const PasteCase kPasteCases[] = {
-    {"paste_display_brackets", "\\[", "1 & 2"},
-    {"paste_unclosed_spacing", "\\\\[", "1 & 2"},
-    {"paste_blank_lines", "\r\n", "1\t2"},
+    {"paste_display_brackets", "\\[", "1 & 2", nullptr},
+    {"paste_unclosed_spacing", "\\\\[", "1 & 2", "Row 1, column 1: \"[\" is not an integer"},
+    {"paste_blank_lines", "\r\n", "1\t2", nullptr},
 };
 
-bool PasteReadsTheMatrix()
+// The answer to a text: the matrix it reads as, as one line, or the refusal.
+std::string Answer(const std::string& text)
+{
+    try {
+        std::string read;
+        for (const auto& row : brevanta::ReadMatrixText(text))
+            for (const std::string& entry : row) read += (read.empty() ? "" : " ") + entry;
+        return read;
+    } catch (const brevanta::EConvertError& e) {
+        return e.Message();
+    }
+}
+
+bool PasteAnswersAsExpected()
 {
     for (const PasteCase& c : kPasteCases) {
-        const brevanta::MatrixRows read = brevanta::ReadMatrixText(LongestText(c.piece, c.matrix));
-        if (read != brevanta::MatrixRows{{"1", "2"}}) {
-            std::fprintf(stderr, "%s: the text does not read as the matrix 1 2\n", c.name);
+        const std::string expected = c.refusal ? c.refusal : "1 2";
+        const std::string answer = Answer(LongestText(c.piece, c.matrix));
+        if (answer != expected) {
+            std::fprintf(stderr, "%s: the reader answers \"%s\", not \"%s\"\n", c.name, answer.c_str(),
+                         expected.c_str());
             return false;
         }
     }
@@ -123,8 +141,8 @@ void Paste(benchmark::State& state, const PasteCase& c)
     RunPaired(
         state, Clock::Cpu,
         [&text] {
-            brevanta::MatrixRows read = brevanta::ReadMatrixText(text);
-            benchmark::DoNotOptimize(read.data());
+            std::string answer = Answer(text);
+            benchmark::DoNotOptimize(answer.data());
         },
         [&text, &copy] {
             copy = text;
@@ -139,7 +157,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!FloorMatchesProgram() || !PasteReadsTheMatrix()) return 1;
+    if (!FloorMatchesProgram() || !PasteAnswersAsExpected()) return 1;
     benchmark::RegisterBenchmark("product", &Product)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
     for (const PasteCase& c : kPasteCases)
         benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Paste(state, c); })
