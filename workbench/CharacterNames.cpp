@@ -187,6 +187,20 @@ std::string FirstInvisibleName(std::string_view text)
     return {};
 }
 
+std::string WithHiddenCharactersShown(std::string_view text)
+{
+    std::string out;
+    while (!text.empty()) {
+        const Utf8Character ch = FirstCharacter(text);
+        const bool zeroWidth = ch.code == 0x200B || ch.code == 0x2060 || ch.code == 0xFEFF;
+        const bool hidden = ch.valid && !InvisibleName(ch.code).empty() && (zeroWidth || !IsInvisibleSpace(ch.code));
+        if (hidden) out += "<" + CodeOf(ch.code) + ">";
+        else out += text.substr(0, ch.size);
+        text.remove_prefix(ch.size);
+    }
+    return out;
+}
+
 std::string CharacterInMessage(std::string_view text, const Utf8Character& ch)
 {
     if (!ch.valid) {

@@ -36,6 +36,12 @@ std::string_view TrimmedInvisibleSpace(std::string_view text);
 // ("a byte that is not UTF-8 (0xFF)"). Empty when there is none.
 std::string FirstInvisibleName(std::string_view text);
 
+// The text as a message may quote it: each character that takes no room
+// or steers the direction of the text (a zero-width space, a right-to-left
+// mark or override, a control character) written as "<U+200F>". Quoted as
+// it is, such a character would hide, or turn the message around it.
+std::string WithHiddenCharactersShown(std::string_view text);
+
 // A character as a message names it: an invisible one by InvisibleName, a
 // byte that is not UTF-8 by its value, any other in double quotes ("é").
 std::string CharacterInMessage(std::string_view text, const Utf8Character& ch);

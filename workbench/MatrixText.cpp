@@ -51,16 +51,17 @@ std::string_view Unsigned(std::string_view text)
     return text;
 }
 
-// An entry as the message shows it: in double quotes, and cut short with an
-// ellipsis when long, never inside a UTF-8 sequence. A pasted text can be
-// megabytes long; the message names the entry, it does not repeat it.
+// An entry as the message shows it: in double quotes, characters that would
+// hide or turn the message around written by their number, and cut short
+// with an ellipsis when long, never inside a UTF-8 sequence. A pasted text
+// can be megabytes long; the message names the entry, it does not repeat it.
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kLongest = 24;
-    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+    if (text.size() <= kLongest) return "\"" + WithHiddenCharactersShown(text) + "\"";
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "\xE2\x80\xA6\"";
+    return "\"" + WithHiddenCharactersShown(text.substr(0, cut)) + "\xE2\x80\xA6\"";
 }
 
 // Digits in groups of three after a group of one to three, the groups parted

@@ -158,7 +158,7 @@ void MatrixTransferTest::failedPasteChangesNothing_data()
                            << "Row 1, column 1: \"$10\" looks like an amount of money; a pasted entry must be a "
                               "whole number.";
     QTest::newRow("right-to-left mark") << "\u200f" "1 2"
-                                        << "Row 1, column 1: \"\u200f" "1\" is not an integer: there is a "
+                                        << "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
                                            "right-to-left mark (U+200F) in it.";
 }
 

@@ -79,6 +79,8 @@ TEST(CharacterNamesTest, FirstInvisibleSkipsOrdinarySpaces)
     EXPECT_EQ(FirstInvisibleName("1 2"), "");
     EXPECT_EQ(FirstInvisibleName("1 \xe2\x80\x8f" "2\xe2\x80\x8b"), "a right-to-left mark (U+200F)");
     EXPECT_EQ(FirstInvisibleName("1\xff"), "a byte that is not UTF-8 (0xFF)");
+    EXPECT_EQ(WithHiddenCharactersShown("\xe2\x80\x8f" "1\xc2\xa0" "2\xe2\x80\x8b\t\xe2\x80\xae\x01\xff"),
+              "<U+200F>1\xc2\xa0" "2<U+200B>\t<U+202E><U+0001>\xff");
     EXPECT_EQ(CharacterInMessage("\xc3\xa9!", FirstCharacter("\xc3\xa9!")), "\"\xc3\xa9\"");
 }
 

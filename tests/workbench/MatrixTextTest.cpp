@@ -107,10 +107,12 @@ const ReadCase kReadCases[] = {
     {"MoneyWithCents", "\"$1,000.50\"\t2", {}, "Row 1, column 1: \"$1,000.50\" looks like an amount of money; "
                                                "a pasted entry must be a whole number"},
     // Characters nobody can see are named.
-    {"RightToLeftMark", "\u200f" "1 2", {}, "Row 1, column 1: \"\u200f" "1\" is not an integer: there is a "
+    {"RightToLeftMark", "\u200f" "1 2", {}, "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
                                             "right-to-left mark (U+200F) in it"},
-    {"ZeroWidthSpaceInLatex", "1 & 2\u200b \\\\ 3 & 4", {}, "Row 1, column 2: \"2\u200b\" is not an integer: "
+    {"ZeroWidthSpaceInLatex", "1 & 2\u200b \\\\ 3 & 4", {}, "Row 1, column 2: \"2<U+200B>\" is not an integer: "
                                                             "there is a zero-width space (U+200B) in it"},
+    {"RightToLeftOverride", "12\t3\u202e" "45\n", {},
+     "Row 1, column 2: \"3<U+202E>45\" is not an integer: there is a right-to-left override (U+202E) in it"},
     {"NoBreakSpaceAfter", "1\xc2\xa0\t2", {}, "Row 1, column 1: \"1\xc2\xa0\" is not an integer: there is a "
                                              "no-break space (U+00A0) in it"},
     {"ByteThatIsNotText", "1,2\xff", {}, "Row 1, column 2: \"2\xff\" is not an integer: there is a byte that is "
