@@ -1,13 +1,18 @@
 // The workbench's "Do it!" handler on the largest product (9 x 9 by 9 x 9,
 // 1,701 log lines) against a hand-written loop doing the same arithmetic and
-// building the same lines.
+// building the same lines. And Paste matrix's reader on the longest
+// clipboard texts it reads, made of what it has to skip, against one copy
+// of the text.
 #include "HandProduct.h"
+#include "workbench/Exceptions.h"
+#include "workbench/transfer/MatrixText.h"
 #include "Paired.h"
 #include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 using brevanta::Workbench;
 using namespace brevanta::bench;
@@ -76,14 +81,88 @@ void Product(benchmark::State& state)
         });
 }
 
+// The longest text the reader takes: `piece` repeated, then a matrix.
+std::string LongestText(std::string_view piece, std::string_view matrix)
+{
+    std::string text;
+    text.reserve(brevanta::kLongestMatrixText);
+    while (text.size() + piece.size() + matrix.size() <= brevanta::kLongestMatrixText) text += piece;
+    text += matrix;
+    return text;
+}
+
+struct PasteCase {
+    const char* name;
+    const char* piece;
+    const char* matrix;
+    const char* refusal; // what the reader says of the text, or null when it reads as 1 2
+};
+
+// The texts that cost the reader most per byte: LaTeX it cleans away
+// command by command, row breaks that each open a bracket never closed, and
+// lines that are blank.
+const PasteCase kPasteCases[] = {
+    {"paste_display_brackets", "\\[", "1 & 2", nullptr},
+    {"paste_unclosed_spacing", "\\\\[", "1 & 2", "Row 1, column 1: \"[\" is not an integer"},
+    {"paste_blank_lines", "\r\n", "1\t2", nullptr},
+};
+
+// The answer to a text: the matrix it reads as, as one line, or the refusal.
+std::string Answer(const std::string& text)
+{
+    try {
+        std::string read;
+        for (const auto& row : brevanta::ReadMatrixText(text))
+            for (const std::string& entry : row) read += (read.empty() ? "" : " ") + entry;
+        return read;
+    } catch (const brevanta::EConvertError& e) {
+        return e.Message();
+    }
+}
+
+bool PasteAnswersAsExpected()
+{
+    for (const PasteCase& c : kPasteCases) {
+        const std::string expected = c.refusal ? c.refusal : "1 2";
+        const std::string answer = Answer(LongestText(c.piece, c.matrix));
+        if (answer != expected) {
+            std::fprintf(stderr, "%s: the reader answers \"%s\", not \"%s\"\n", c.name, answer.c_str(),
+                         expected.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Paste(benchmark::State& state, const PasteCase& c)
+{
+    const std::string text = LongestText(c.piece, c.matrix);
+    std::string copy;
+    RunPaired(
+        state, Clock::Cpu,
+        [&text] {
+            std::string answer = Answer(text);
+            benchmark::DoNotOptimize(answer.data());
+        },
+        [&text, &copy] {
+            copy = text;
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!FloorMatchesProgram()) return 1;
+    if (!FloorMatchesProgram() || !PasteAnswersAsExpected()) return 1;
     benchmark::RegisterBenchmark("product", &Product)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+    for (const PasteCase& c : kPasteCases)
+        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Paste(state, c); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the task code reader: every text either gives a
-// task whose code is the text itself, in capitals, or is refused with a
-// message for the student. Nothing else may happen.
+// task whose code is the text itself, in capitals and without the white
+// space around it, or is refused with a message for the student. Nothing
+// else may happen.
 
+#include "workbench/CharacterNames.h"
 #include "Escaped.h"
 #include "workbench/practice/Practice.h"
 #include "workbench/practice/TaskCode.h"
@@ -37,7 +39,7 @@ void CheckTask(std::string_view code, const brevanta::TaskSpec& spec)
         if (size < 1 || size > TaskSpec::kMaxSize) Fail(code, "a size of " + std::to_string(size));
     if (spec.seed >= kSeedCount) Fail(code, "the seed " + std::to_string(spec.seed));
     const std::string again = EncodeTaskCode(spec);
-    if (again != Capitals(code)) Fail(code, "its task encodes as " + again);
+    if (again != Capitals(brevanta::TrimmedInvisibleSpace(code))) Fail(code, "its task encodes as " + again);
 
     const Task task = MakeTask(spec);
     const auto inRange = [&](std::int32_t entry) {

@@ -38,6 +38,15 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
     if (is(TBevel::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Separator);
     if (is(TPanel::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (is(TZilLine::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // Any other window made straight from a plain widget, as the practice
+    // window is, would be a client area to Qt: a filler to a screen reader,
+    // which then meets no window at all. Qt's own windows (message boxes,
+    // file and print dialogs, menus, tool tips) keep the roles Qt gives them.
+    const QMetaObject* type = widget->metaObject();
+    const bool plain = type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
+    if (plain && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+        return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                                : QAccessible::Window);
     return nullptr;
 }
 

@@ -1,11 +1,25 @@
 #include "windows/StartOptions.h"
 
+#include "windows/base/Announcer.h"
+#include "windows/base/FailureReport.h"
 #include "windows/view/WindowZoom.h"
+#include "workbench/Exceptions.h"
 #include "workbench/view/Zoom.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brevanta {
 
@@ -21,62 +35,286 @@ QSettings ProgramSettings()
     return QSettings(QStringLiteral("brevanta"), QStringLiteral("brevanta"));
 }
 
+// The options every Qt program takes, as Qt reads them: with one dash or
+// two, the value as the next argument, or for a few after "=". Qt takes
+// them out of the command line when it opens the display; they are listed
+// here so that the program's own options can be read before that, without
+// a display, and so that --help-all shows them.
+struct QtOption {
+    const char* name;
+    const char* value;  // nullptr: a switch
+    bool equalsForm;    // also "-name=value"
+    bool separateValue; // the value as the next argument
+    const char* description;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "platformName[:options]", false, true, "The window system plugin, such as xcb, wayland or offscreen."},
+    {"platformpluginpath", "path", false, true, "Where to look for window system plugins."},
+    {"platformtheme", "theme", false, true, "The desktop theme plugin."},
+    {"plugin", "plugin", false, true, "A further plugin to load; may be given more than once."},
+    {"qwindowgeometry", "geometry", false, true, "Size and place of the main window, as 677x453+50+50."},
+    {"qwindowicon", "icon", false, true, "The windows' icon."},
+    {"qwindowtitle", "title", false, true, "The title of the first window."},
+    {"reverse", nullptr, false, false, "Lays the windows out from right to left."},
+    {"session", "session", false, true, "Restores an earlier session of the desktop."},
+    {"style", "style", true, true, "The widget style, such as fusion."},
+    {"stylesheet", "file", true, true, "A Qt style sheet to apply."},
+    {"widgetcount", nullptr, false, false, "Prints how many widgets were left at the end."},
+    {"qmljsdebugger", "value", true, false, "QML/JS debugger settings (given as -qmljsdebugger=value)."},
+    // X11's own, through the xcb plugin.
+    {"display", "display", false, true, "The X display to open, in place of $DISPLAY."},
+    {"name", "name", false, true, "The instance name of the windows for the X window manager."},
+    {"visual", "id", false, true, "The X visual to use."},
+    {"nograb", nullptr, false, false, "Never grabs the mouse (for debuggers)."},
+    {"dograb", nullptr, false, false, "Grabs the mouse even in a debugger."},
+    {"geometry", "geometry", false, true, "As -qwindowgeometry, on X11."},
+    {"icon", "icon", false, true, "As -qwindowicon, on X11."},
+    {"title", "title", false, true, "As -qwindowtitle, on X11."},
+};
+
+const QtOption* QtOptionNamed(QStringView name)
+{
+    for (const QtOption& option : kQtOptions)
+        if (name == QLatin1String(option.name)) return &option;
+    return nullptr;
+}
+
+QString ProgramName(const QStringList& arguments)
+{
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    return name.isEmpty() ? QStringLiteral("brevanta") : name;
+}
+
+const QString kHelp = QStringLiteral("help");
+const QString kHelpAll = QStringLiteral("help-all");
+const QString kVersion = QStringLiteral("version");
+const QString kZoom = QStringLiteral("zoom");
+
+// The program's own options; Qt's are there for the help text only, shown
+// by --help-all.
+void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
+{
+    parser.setApplicationDescription(QStringLiteral("Multiplies integer matrices step by step."));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp},
+                                        QStringLiteral("Shows the options and ends.")));
+    parser.addOption(QCommandLineOption(kHelpAll, QStringLiteral("Shows the options, Qt's standard options too, and ends.")));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), kVersion},
+                                        QStringLiteral("Shows the version and ends.")));
+    parser.addOption(QCommandLineOption(kZoom,
+                                        QStringLiteral("Shows the windows at PERCENT of their size for this run: %1.")
+                                            .arg(QString::fromStdString(ZoomLevelList())),
+                                        QStringLiteral("PERCENT")));
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QLatin1String(qt.name), QLatin1String(qt.description));
+        if (qt.value) option.setValueName(QLatin1String(qt.value));
+        if (!qtOptionsShown) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString HelpText(const QString& program, bool qtOptionsShown)
+{
+    QCommandLineParser parser;
+    AddOptions(parser, qtOptionsShown);
+    // Read before any application object exists, which is where the parser
+    // would take the program's name from.
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), program);
+    if (!qtOptionsShown)
+        text += QStringLiteral("\nQt's standard options (-platform, -style, -display, ...) are taken too; "
+                               "--help-all lists them.\n");
+    return text;
+}
+
+CommandLine Mistake(const QString& program, const QString& what)
+{
+    CommandLine line;
+    line.ask = CommandLine::Ask::Mistake;
+    line.err = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
+    return line;
+}
+
+// Tells the user that the zoom level will not be kept, and goes on. Said as
+// the report is shown, once the event at hand is over: at the start, the
+// window is on screen by then, and a screen reader hears it.
+void SayNotKept(const QString& sentence, Announcer* announcer)
+{
+    RunHandler([&] { throw Exception(sentence.toStdString()); });
+    if (announcer) QTimer::singleShot(0, announcer, [announcer, sentence] { announcer->Say(sentence); });
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The system's reason why `file` cannot be read, as its own calls give it
+// (QFile only says "Unknown error" for a folder, for one); empty when the
+// file reads.
+QString ReadProblem(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SystemReason(errno);
+    char byte;
+    const bool reads = ::read(fd, &byte, 1) >= 0;
+    const int error = errno;
+    ::close(fd);
+    return reads ? QString() : SystemReason(error);
+}
+
+// The system's reason why `file` cannot be written as QSettings writes it:
+// the folder made where it is missing, a new file written beside the old
+// one and put in its place. Probes with a file of its own, removed at once.
+QString WriteProblem(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isDir()) return SystemReason(EISDIR);
+    // QSettings keeps nothing it could not read first.
+    if (info.exists())
+        if (QString reason = ReadProblem(file); !reason.isEmpty()) return reason;
+    QString folder = info.absolutePath();
+    QString missing;
+    while (!QFileInfo::exists(folder)) {
+        missing = folder;
+        folder = QFileInfo(folder).absolutePath();
+    }
+    if (!QFileInfo(folder).isDir()) return SystemReason(ENOTDIR);
+    if (!missing.isEmpty()) {
+        if (::mkdir(QFile::encodeName(missing).constData(), 0700) != 0) return SystemReason(errno);
+        ::rmdir(QFile::encodeName(missing).constData());
+        return {};
+    }
+    QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.brevanta-probe-XXXXXX"));
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return SystemReason(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
+
+// Why the settings file failed, in the system's words: QSettings only says
+// that it failed.
+QString NotKeptText(const QSettings& settings, SettingsFault fault)
+{
+    const QString file = settings.fileName();
+    const QString reason = settings.status() == QSettings::FormatError
+        ? QStringLiteral("it is not in the settings format")
+        : fault == SettingsFault::CannotRead ? ReadProblem(file) : WriteProblem(file);
+    return QString::fromStdString(ZoomNotKeptText(fault, file.toStdString(), reason.toStdString()));
+}
+
+void KeepZoom(Zoom& zoom, Announcer* announcer, std::shared_ptr<bool> told)
+{
+    QObject::connect(&zoom, &Zoom::LevelChanged, &zoom,
+                     [announcer = QPointer<Announcer>(announcer), told](int level) {
+                         QSettings settings = ProgramSettings();
+                         settings.setValue(kZoomKey, level);
+                         settings.sync();
+                         if (settings.status() == QSettings::NoError || *told) return;
+                         *told = true;
+                         SayNotKept(NotKeptText(settings, SettingsFault::CannotWrite), announcer);
+                     });
+}
+
 } // namespace
 
-StartOptions ReadStartOptions(const QStringList& arguments)
+CommandLine ReadCommandLine(const QStringList& arguments)
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANTA_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Multiplies integer matrices step by step."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption zoomOption(
-        QStringLiteral("zoom"),
-        QStringLiteral("Shows the windows at PERCENT of their size for this run: %1.")
-            .arg(QString::fromStdString(ZoomLevelList())),
-        QStringLiteral("PERCENT"));
-    parser.addOption(zoomOption);
-    parser.process(arguments);
+    const QString program = ProgramName(arguments);
+    // Qt's options out first: "-platform" would otherwise read as the short
+    // options p, l, a, t, f, o, r and m.
+    QStringList own{arguments.isEmpty() ? program : arguments.first()};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            own += arguments.mid(i);
+            break;
+        }
+        if (argument.size() < 2 || !argument.startsWith(u'-')) {
+            own << argument;
+            continue;
+        }
+        const QStringView bare = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = bare.indexOf(u'=');
+        if (equals >= 0) {
+            const QtOption* qt = QtOptionNamed(bare.left(equals));
+            if (qt && qt->equalsForm) continue;
+        } else if (const QtOption* qt = QtOptionNamed(bare)) {
+            if (qt->separateValue) {
+                if (i + 1 == arguments.size())
+                    return Mistake(program, QStringLiteral("Missing value after '%1'.").arg(argument));
+                ++i;
+            }
+            if (qt->value == nullptr || qt->separateValue) continue;
+        }
+        own << argument;
+    }
 
+    QCommandLineParser parser;
+    AddOptions(parser, false);
+    if (!parser.parse(own)) return Mistake(program, parser.errorText());
+    for (const QtOption& qt : kQtOptions)
+        if (parser.isSet(QLatin1String(qt.name)))
+            // A Qt option in a form Qt does not take: "--style" at the end, or
+            // "-platform=xcb".
+            return Mistake(program, QStringLiteral("Qt's option '%1' is not written as Qt takes it.").arg(qt.name));
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
+        return Mistake(program,
+                       QStringLiteral("Unexpected argument '%1': %2 takes options only.").arg(stray.first(), program));
+
+    CommandLine line;
+    if (parser.isSet(kVersion)) line.out += program + QLatin1Char(' ') + QStringLiteral(BREVANTA_VERSION) + QLatin1Char('\n');
+    if (parser.isSet(kHelpAll)) line.out += HelpText(program, true);
+    else if (parser.isSet(kHelp)) line.out += HelpText(program, false);
+    if (!line.out.isEmpty()) line.ask = CommandLine::Ask::Answer;
+    if (parser.isSet(kZoom)) line.zoom = parser.value(kZoom);
+    return line;
+}
+
+StartOptions ReadStartOptions(const CommandLine& commandLine)
+{
     StartOptions options;
-    if (parser.isSet(zoomOption)) {
+    if (commandLine.zoom) {
         options.zoomForThisRun = true;
         std::string error;
-        const QString given = parser.value(zoomOption);
-        if (const auto level = ParseZoomLevel(given.toStdString(), error)) options.zoom = *level;
+        if (const auto level = ParseZoomLevel(commandLine.zoom->toStdString(), error)) options.zoom = *level;
         else options.warning = QString::fromStdString(error) + QStringLiteral("; starting at 100 %.");
         return options;
     }
+    QSettings settings = ProgramSettings();
     bool number = false;
-    const int kept = ProgramSettings().value(kZoomKey, kActualSize).toInt(&number);
+    const int kept = settings.value(kZoomKey, kActualSize).toInt(&number);
+    if (settings.status() != QSettings::NoError) {
+        options.settingsProblem = NotKeptText(settings, SettingsFault::CannotRead);
+        return options;
+    }
     // A level that is no level any more (an edited file) is passed over.
     if (number && IsZoomLevel(kept)) options.zoom = kept;
     return options;
 }
 
-bool AsksOnlyForText(int argc, char* argv[])
+StartOptions ReadStartOptions(const QStringList& arguments)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--")) break;
-        for (const char* text : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
-            if (argument == QLatin1String(text)) return true;
+    return ReadStartOptions(ReadCommandLine(arguments));
+}
+
+void RememberZoom(Zoom& zoom, Announcer* announcer)
+{
+    KeepZoom(zoom, announcer, std::make_shared<bool>(false));
+}
+
+void StartZoom(Zoom& zoom, const StartOptions& options, Announcer* announcer)
+{
+    // Said once a run: at the start when the settings cannot be read, or at
+    // the first level that cannot be written.
+    auto told = std::make_shared<bool>(false);
+    if (!options.settingsProblem.isEmpty()) {
+        SayNotKept(options.settingsProblem, announcer);
+        *told = true;
     }
-    return false;
-}
-
-void RememberZoom(Zoom& zoom)
-{
-    QObject::connect(&zoom, &Zoom::LevelChanged, &zoom, [](int level) {
-        QSettings settings = ProgramSettings();
-        settings.setValue(kZoomKey, level);
-    });
-}
-
-void StartZoom(Zoom& zoom, const StartOptions& options)
-{
     if (!options.zoomForThisRun) {
-        RememberZoom(zoom);
+        KeepZoom(zoom, announcer, told);
         if (options.zoom != zoom.Level()) zoom.SetLevel(options.zoom);
         return;
     }
@@ -84,10 +322,10 @@ void StartZoom(Zoom& zoom, const StartOptions& options)
     try {
         if (options.zoom != zoom.Level()) zoom.SetLevel(options.zoom);
     } catch (...) {
-        RememberZoom(zoom);
+        KeepZoom(zoom, announcer, told);
         throw;
     }
-    RememberZoom(zoom);
+    KeepZoom(zoom, announcer, told);
 }
 
 } // namespace brevanta

@@ -3,9 +3,37 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace brevanta {
 
+class Announcer;
 class Zoom;
+
+// What the command line asks of a run. It is read before any window system
+// is opened, so that help, the version and a mistake of use are answered
+// with no display at all.
+struct CommandLine {
+    enum class Ask {
+        Run,     // open the windows
+        Answer,  // print `out`, end with status 0
+        Mistake, // print `err`, end with status 2
+    };
+    Ask ask = Ask::Run;
+    QString out;
+    QString err;
+    // The --zoom value as given, when given.
+    std::optional<QString> zoom;
+};
+
+// Reads the program's arguments, the program's name first: its own options
+// (`--zoom=PERCENT`, `-h`/`--help`, `--help-all`, `-v`/`--version`, short
+// ones also run together as in `-hv`) and Qt's standard options, in the
+// forms Qt takes them (`-platform offscreen`, `--platform offscreen`,
+// `-style=fusion`, ...), which are left to Qt. Anything else is a mistake:
+// an unknown option, an option without its value, or an argument, which the
+// program has no use for.
+CommandLine ReadCommandLine(const QStringList& arguments);
 
 // What a run starts with, from its command line and the user's settings.
 struct StartOptions {
@@ -15,29 +43,31 @@ struct StartOptions {
     bool zoomForThisRun = false;
     // For the user: a command-line value the program could not take.
     QString warning;
+    // For the user: the settings kept from the last run could not be read,
+    // and why; said once the windows are open.
+    QString settingsProblem;
 };
 
-// Reads the command line (`--zoom=PERCENT`; `--help` and `--version` are
-// answered on standard output and end the program; an unknown option is
-// reported and ends it) and, where the command line says nothing, the
-// settings kept from the last run. A --zoom value that is no level gives a
-// warning and the designed size.
+// The zoom of a run that opens its windows: the --zoom value of the command
+// line or, where it says nothing, the level kept from the last run. A
+// --zoom value that is no level gives a warning and the designed size.
+StartOptions ReadStartOptions(const CommandLine& commandLine);
+// The same from the program's arguments, the program's name first; a
+// command line that is no run's starts as one without options.
 StartOptions ReadStartOptions(const QStringList& arguments);
-
-// Whether the command line asks only for text (--help, --version), which
-// is answered without opening any window, so also without a display.
-bool AsksOnlyForText(int argc, char* argv[]);
 
 // From now on the level the user zooms to is kept in the settings for the
 // next start. A level given on the command line is for its run only and is
-// not kept.
-void RememberZoom(Zoom& zoom);
+// not kept. When the settings cannot be written, the user is told once,
+// through the error report and `announcer` (if any), and the zoom goes on.
+void RememberZoom(Zoom& zoom, Announcer* announcer = nullptr);
 
 // Zooms to the level a run starts with and from then on keeps the levels the
 // user chooses. A kept level that the screen has no room for is kept as the
 // level that fits, so that the next start does not say so again; a level for
-// this run only is never kept. Throws as Zoom::SetLevel does when the level
-// does not fit.
-void StartZoom(Zoom& zoom, const StartOptions& options);
+// this run only is never kept. Settings that could not be read are said
+// here, and then not again when they cannot be written either. Throws as
+// Zoom::SetLevel does when the level does not fit.
+void StartZoom(Zoom& zoom, const StartOptions& options, Announcer* announcer = nullptr);
 
 } // namespace brevanta

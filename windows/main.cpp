@@ -13,14 +13,24 @@
 
 int main(int argc, char* argv[])
 {
-    if (brevanta::AsksOnlyForText(argc, argv)) {
-        QCoreApplication application(argc, argv);
-        brevanta::ReadStartOptions(QCoreApplication::arguments()); // answers and ends the program
+    // Read before any display is opened: help, the version and a mistake of
+    // use are answered on a text console too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const brevanta::CommandLine commandLine = brevanta::ReadCommandLine(arguments);
+    switch (commandLine.ask) {
+    case brevanta::CommandLine::Ask::Answer:
+        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
         return 0;
+    case brevanta::CommandLine::Ask::Mistake:
+        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        return 2;
+    case brevanta::CommandLine::Ask::Run:
+        break;
     }
+
     QApplication application(argc, argv);
-    // Qt has taken its own options (-display, -platform, ...) out by now.
-    const brevanta::StartOptions options = brevanta::ReadStartOptions(QCoreApplication::arguments());
+    const brevanta::StartOptions options = brevanta::ReadStartOptions(commandLine);
     if (!options.warning.isEmpty())
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(options.warning));
 
@@ -38,7 +48,8 @@ int main(int argc, char* argv[])
     brevanta::TForm2 form2;
     form1.SetAboutWindow(&form2);
     brevanta::AddProgramFeatures(form1, form2);
-    if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1)) brevanta::RunHandler([&] { brevanta::StartZoom(*zoom, options); });
+    if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1))
+        brevanta::RunHandler([&] { brevanta::StartZoom(*zoom, options, form1.announcer); });
     form1.show();
     return application.exec();
 }

@@ -3,6 +3,8 @@
 
 #include "workbench/IntegerText.h"
 
+#include <string>
+
 namespace brevanta {
 
 void Workbench::DimensionChange(const DimensionBox& box, MatrixGrid& grid,
@@ -40,7 +42,33 @@ void Workbench::CheckDimensions()
     // only ever hold texts that converted before, so these cannot fail.
     m3.SetRowCount(StrToInt(r1.Caption()));
     m3.SetColCount(StrToInt(c2.Caption()));
-    if (butGo.Enabled() != could) VerdictChanged.Emit();
+    if (butGo.Enabled() == could) return;
+    if (holdVerdict_) verdictFlipped_ = true;
+    else VerdictChanged.Emit();
+}
+
+void Workbench::SetSizes(const BoxSizes& sizes)
+{
+    const auto choose = [](DimensionBox& box, const std::optional<int>& count) {
+        if (!count) return;
+        // A box that already shows the size is left alone, as choosing its
+        // own entry again would be.
+        const std::string text = std::to_string(*count);
+        if (box.Text() != text) box.SetText(text);
+    };
+    holdVerdict_ = true;
+    verdictFlipped_ = false;
+    try {
+        choose(rows1, sizes.rows1);
+        choose(cols1, sizes.cols1);
+        choose(rows2, sizes.rows2);
+        choose(cols2, sizes.cols2);
+    } catch (...) {
+        holdVerdict_ = false;
+        throw;
+    }
+    holdVerdict_ = false;
+    if (verdictFlipped_) VerdictChanged.Emit();
 }
 
 } // namespace brevanta

@@ -4,6 +4,7 @@
 #include "workbench/MatrixGrid.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ inline constexpr std::string_view kSeparator = "****************";
 inline constexpr std::string_view kSansFont = "MS Sans Serif";
 inline constexpr std::string_view kMonoFont = "Courier New";
 } // namespace texts
+
+// Sizes that a feature chooses in the dimension boxes in one go; a size
+// left empty leaves its box as it is.
+struct BoxSizes {
+    std::optional<int> rows1;
+    std::optional<int> cols1;
+    std::optional<int> rows2;
+    std::optional<int> cols2;
+};
 
 // The whole state of the main window and every operation on it, free of any
 // window toolkit. The window lays these fields out as controls and turns its
@@ -48,6 +58,14 @@ public:
     void cols1Change(Control* Sender = nullptr);
     void rows2Change(Control* Sender = nullptr);
     void cols2Change(Control* Sender = nullptr);
+
+    // Chooses several sizes at once, as the user would choose them box by
+    // box: each box that does not show its size yet takes it, and its
+    // handler resizes the grid and sets the label. The verdict is raised
+    // once, after the last box, if it flipped on the way, so that whoever
+    // listens hears the final verdict with the final sizes, not a verdict
+    // that only held between two boxes.
+    void SetSizes(const BoxSizes& sizes);
 
     // "Copy to Matrix 1" / "Copy to Matrix 2": m3 row by row into m1 / m2.
     void Button1Click(Control* Sender = nullptr);
@@ -100,6 +118,10 @@ private:
     // The result cell and term the product is at: every line AddLogLine
     // writes belongs to it, so the log can tell which cells a line is about.
     LogStep logStep_;
+    // While SetSizes sets its boxes, a flip of the verdict is noted here
+    // rather than raised.
+    bool holdVerdict_ = false;
+    bool verdictFlipped_ = false;
 };
 
 } // namespace brevanta

@@ -1,12 +1,15 @@
 // What assistive technology learns of the windows, read through Qt's own
 // accessibility interfaces as its platform bridge reads them, and the events
 // a change raises for it, recorded in place of that bridge.
+#include "PlatformAccessibility.h"
+#include "ProgramWindows.h"
 #include "windows/AccessibleRoles.h"
+#include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
+#include "windows/practice/PracticeWindow.h"
 #include "windows/transfer/MatrixTransfer.h"
 #include "windows/Unit1.h"
-#include "PlatformAccessibility.h"
 #include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
@@ -17,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaEnum>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -232,11 +237,13 @@ private slots:
     void cellsAndLogLinesReadAsText();
     void editableGridListsItsCellsInPlace();
     void verdictIsAnnouncedWhenItFlips();
+    void showingTheStepsSaysTheFinalVerdictOnce();
     void enteringTheLogReadsALine();
     void aboutWindowSaysWhatItShows_data();
     void aboutWindowSaysWhatItShows();
     void errorReportReadsItsMessage_data();
     void errorReportReadsItsMessage();
+    void everyWindowIsAWindowToAssistiveTechnology();
 
 private:
     template <typename T = QWidget>
@@ -579,6 +586,30 @@ void AccessibilityTest::verdictIsAnnouncedWhenItFlips()
     QCOMPARE(announced(), QStringList{"Result 3 by 3 ready, 81 lines in the log"});
 }
 
+// "Show the steps" sets all four boxes of the main window. A task whose
+// inner size is not the main window's makes the verdict disagree between two
+// of them; only the verdict it ends with is said.
+void AccessibilityTest::showingTheStepsSaysTheFinalVerdictOnce()
+{
+    PracticeWindow practice(*form);
+    practice.ShowInFront();
+    QVERIFY(QTest::qWaitForWindowActive(&practice));
+    practice.codeEntry->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(practice.codeEntry, QStringLiteral("24E8K2DD")); // 3 by 2 times 2 by 1
+    QTest::keyClick(practice.codeEntry, Qt::Key_Return);
+    QTRY_COMPARE(practice.Session().Code(), std::string("24E8K2DD"));
+    QTest::mouseClick(practice.check, Qt::LeftButton);
+    QVERIFY(practice.showSteps->isEnabled());
+    Events().clear();
+    QTest::mouseClick(practice.showSteps, Qt::LeftButton);
+    QStringList said;
+    for (const Heard& event : Take(QAccessible::ObjectShow))
+        if (event.object == static_cast<QObject*>(form->announcer)) said << event.name;
+    QCOMPARE(said, (QStringList{"These numbers are equal, the matrices can be multiplied. The resulting Matrix will "
+                                "have these dimensions: 3 by 1. Do it! is available.",
+                                "Result 3 by 1 ready, 21 lines in the log"}));
+}
+
 void AccessibilityTest::enteringTheLogReadsALine()
 {
     QTest::mouseClick(Control("butGo"), Qt::LeftButton);
@@ -669,6 +700,37 @@ void AccessibilityTest::errorReportReadsItsMessage()
     });
     ShowErrorBox(QStringLiteral("caption"), message, cell);
     QVERIFY(checked);
+}
+
+void AccessibilityTest::everyWindowIsAWindowToAssistiveTechnology()
+{
+    // The whole program with every window it has open at once: the main
+    // window, the practice window, About, and an error box over them.
+    std::unique_ptr<TForm2> about;
+    form.reset();
+    OpenProgram(form, about);
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    QTest::mouseClick(Control("Button4"), Qt::LeftButton);
+    QStringList windows;
+    QTimer::singleShot(0, this, [&windows] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const auto done = qScopeGuard([box] {
+            if (box) box->button(QMessageBox::Ok)->click();
+        });
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(window)->role();
+            windows << window->windowTitle() + QStringLiteral(": ") +
+                           QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+        }
+    });
+    ShowErrorBox(QStringLiteral("caption"), QStringLiteral("message"));
+    windows.sort();
+    // Over AT-SPI: a frame, a dialog, an alert (a message box's dialog);
+    // never a filler, which a screen reader does not take for a window.
+    QCOMPARE(windows, (QStringList{QStringLiteral("About this program: Dialog"),
+                                   QStringLiteral("Brevanta by Tolvey: Window"), QStringLiteral("Practice: Window"),
+                                   QStringLiteral("caption: AlertMessage")}));
 }
 
 QTEST_MAIN(AccessibilityTest)

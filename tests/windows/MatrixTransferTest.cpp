@@ -154,6 +154,12 @@ void MatrixTransferTest::failedPasteChangesNothing_data()
     QTest::newRow("fraction") << "1 2.5" << "Row 1, column 2: \"2.5\" is not a whole number.";
     QTest::newRow("ten columns") << "1,2,3,4,5,6,7,8,9,10" << "Row 1, column 10: a matrix has at most 9 columns.";
     QTest::newRow("empty") << "" << "There is no matrix on the clipboard.";
+    QTest::newRow("money") << "$10\t$20\n$30\t$40\n"
+                           << "Row 1, column 1: \"$10\" looks like an amount of money; a pasted entry must be a "
+                              "whole number.";
+    QTest::newRow("right-to-left mark") << "\u200f" "1 2"
+                                        << "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
+                                           "right-to-left mark (U+200F) in it.";
 }
 
 void MatrixTransferTest::failedPasteChangesNothing()

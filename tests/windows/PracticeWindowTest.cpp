@@ -8,6 +8,7 @@
 #include "windows/controls/StepLogView.h"
 #include "windows/Unit1.h"
 #include "WindowTestSupport.h"
+#include "workbench/view/Zoom.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace brevanta;
@@ -62,6 +64,7 @@ private slots:
     void allRightIsSaidPlainlyAndScored();
     void aChangedCellLosesItsMark();
     void menuEntryOpensTheWindow();
+    void messagesShowWholeAtEveryZoom();
     void zoomScalesTextAndCells();
 
 private:
@@ -127,8 +130,21 @@ void PracticeWindowTest::OpenCode(const QString& code)
 {
     Key(Qt::Key_C, {}, Qt::AltModifier);
     QCOMPARE(Focus(), practice->codeEntry);
-    Type(code);
+    // What a keyboard does not type comes, as it does for a student, with a
+    // paste from somewhere else.
+    const bool typeable = std::all_of(code.begin(), code.end(), [](QChar ch) { return ch >= u' ' && ch <= u'~'; });
+    if (typeable) Type(code);
+    else Paste(code);
     Key(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Whether all of `widget` lies inside its window: not cut off by the widget
+// it stands in, nor by that one's, up to the window.
+bool WhollyInside(const QWidget* widget)
+{
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget())
+        if (!w->parentWidget()->rect().contains(w->geometry())) return false;
+    return true;
 }
 
 void PracticeWindowTest::wholeTaskByKeys()
@@ -246,6 +262,12 @@ void PracticeWindowTest::codesOpenTheirTaskOrSayWhatIsWrong_data()
     QTest::newRow("a look-alike") << "22D6VYOQ" << "Task codes have no 0 and no O (character 7): check the code again.";
     QTest::newRow("too short") << "22D6" << "A task code has 8 characters, this one has 4.";
     QTest::newRow("nothing") << "" << "Type a task code first.";
+    QTest::newRow("spaces around") << " 22D6VY8Q  " << "";
+    QTest::newRow("no-break and zero-width spaces around") << "\u00a0\u200b22D6VY8Q\u200b" << "";
+    QTest::newRow("zero-width space inside")
+        << "22D6\u200bVY8Q"
+        << "The code's character 5 is a zero-width space (U+200B), not one task codes use: they use the digits 2 "
+           "to 9 and the letters other than I, L and O.";
 }
 
 void PracticeWindowTest::codesOpenTheirTaskOrSayWhatIsWrong()
@@ -330,6 +352,47 @@ void PracticeWindowTest::menuEntryOpensTheWindow()
     QApplication::sendEvent(m3->viewport(), &event);
     QVERIFY(chosen);
     QVERIFY(practice->isVisible());
+}
+
+void PracticeWindowTest::messagesShowWholeAtEveryZoom()
+{
+    // The longest message a code gets: two lines at the window's width.
+    const QString message = QStringLiteral("The code's character 5 is a zero-width space (U+200B), not one task "
+                                           "codes use: they use the digits 2 to 9 and the letters other than I, L "
+                                           "and O.");
+    for (const int level : kZoomLevels) {
+        practice->SetZoom(level / 100.0);
+        practice->codeEntry->clear();
+        OpenCode(QStringLiteral("22D6\u200bVY8Q"));
+        QLabel* label = practice->codeMessage;
+        QCOMPARE(label->text(), message);
+        // The window grows as its layout catches up with the new text.
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("at %1 %: %2 pixels high, its text needs %3")
+                                .arg(level)
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(message) > label->width(),
+                 qPrintable(QStringLiteral("at %1 %: the message must need two lines, it takes %2 of %3 pixels")
+                                .arg(level)
+                                .arg(metrics.horizontalAdvance(message))
+                                .arg(label->width())));
+        QVERIFY2(WhollyInside(label), qPrintable(QStringLiteral("at %1 %: cut off").arg(level)));
+        // The grids are not pushed over the message either.
+        QVERIFY(WhollyInside(practice->answer));
+
+        // The list of wrong cells below the grids, nine of them here.
+        QTest::mouseClick(practice->check, Qt::LeftButton);
+        QLabel* wrong = practice->wrongCells;
+        QTRY_VERIFY2(wrong->height() >= wrong->heightForWidth(wrong->width()),
+                     qPrintable(QStringLiteral("at %1 %: the wrong cells are %2 pixels high, their text needs %3")
+                                    .arg(level)
+                                    .arg(wrong->height())
+                                    .arg(wrong->heightForWidth(wrong->width()))));
+        QVERIFY(QFontMetrics(wrong->font()).horizontalAdvance(wrong->text()) > wrong->width());
+        QVERIFY2(WhollyInside(wrong), qPrintable(QStringLiteral("at %1 %: the wrong cells are cut off").arg(level)));
+    }
 }
 
 void PracticeWindowTest::zoomScalesTextAndCells()

@@ -9,12 +9,23 @@
 #include "windows/Unit2.h"
 #include "WindowTestSupport.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 using namespace brevanta;
 
@@ -58,6 +69,106 @@ QString Block(int offset)
     return text;
 }
 
+// A folder on a disk that runs out of room. Where the test may mount one
+// (as root, outside a container that forbids it) it is a 64 KB tmpfs, filled
+// to 8 KB below full by Fill(); elsewhere Fill() keeps this process from
+// writing any file past 8 KB, which fails a write at the system's level
+// just as a full disk does, only with another reason.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(const QString& folder) : folder_(folder)
+    {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           "size=64k") == 0;
+        if (!mounted_) qInfo("no tmpfs (%s): a file size limit stands in for the full disk", std::strerror(errno));
+    }
+    ~NearlyFullDisk()
+    {
+        Free();
+        if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+        QDir(folder_).removeRecursively();
+    }
+    NearlyFullDisk(const NearlyFullDisk&) = delete;
+    NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
+
+    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
+
+    // Leaves 8 KB for whatever is written next.
+    bool Fill()
+    {
+        constexpr qint64 kLeft = 8 * 1024;
+        if (mounted_) {
+            struct statvfs disk {};
+            if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return false;
+            const qint64 room = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+            QFile filler(Path(kFiller));
+            return room > kLeft && filler.open(QIODevice::WriteOnly) &&
+                   filler.write(QByteArray(room - kLeft, 'f')) == room - kLeft && filler.flush();
+        }
+        // A write past the limit fails with EFBIG once the signal it raises
+        // is ignored.
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return false;
+        const rlimit limit{static_cast<rlim_t>(kLeft), saved_.rlim_max};
+        limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        return limited_;
+    }
+    void Free()
+    {
+        if (limited_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+        limited_ = false;
+    }
+    // What the system says when the disk is full.
+    QString Reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
+    // The files in the folder but the filler.
+    QStringList Files() const
+    {
+        QStringList files = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.removeAll(QLatin1String(kFiller));
+        return files;
+    }
+
+private:
+    static constexpr const char* kFiller = "filler";
+    QString folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit saved_{};
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A PDF the user keeps: what must still be there, byte for byte, after a
+// write over it failed or was declined.
+const QByteArray kGoodPdf = "%PDF-1.4\n" + QByteArray(20000, 'k') + "\n%%EOF\n";
+
+// The question box the next action opens, answered by a key as a person
+// answers it; `asked` tells whether one opened and `text` what it said.
+void AnswerQuestionWith(Qt::Key key, bool& asked, QString& text)
+{
+    QTimer::singleShot(0, [key, &asked, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = true;
+        text = box->text();
+        // The keys go where a person's would: to the box's own focus.
+        if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+            return box->reject();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    });
+}
+
 } // namespace
 
 class ProductPrintTest : public QObject {
@@ -71,6 +182,10 @@ private slots:
     void beforeAnyProductTheFactorsAndANote();
     void printGoesThroughThePrinterSetup();
     void cancelledChoiceWritesNothing();
+    void failedWriteKeepsTheFileThatWasThere_data();
+    void failedWriteKeepsTheFileThatWasThere();
+    void replacingIsAskedForTheNameWritten_data();
+    void replacingIsAskedForTheNameWritten();
 
 private:
     template <typename T = QWidget>
@@ -197,6 +312,92 @@ void ProductPrintTest::cancelledChoiceWritesNothing()
     SetPdfPathChooser([](QWidget*, const QString&) { return QString(); });
     QVERIFY(Export().isEmpty());
     QCOMPARE(Announced(), QString());
+}
+
+void ProductPrintTest::failedWriteKeepsTheFileThatWasThere_data()
+{
+    QTest::addColumn<bool>("print"); // Print… to a file; else Export PDF…
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("export over a good PDF") << false << true;
+    QTest::newRow("export to a new file") << false << false;
+    QTest::newRow("print to a file over a good PDF") << true << true;
+    QTest::newRow("print to a new file") << true << false;
+}
+
+void ProductPrintTest::failedWriteKeepsTheFileThatWasThere()
+{
+    QFETCH(bool, print);
+    QFETCH(bool, existing);
+    QTest::mouseClick(Control("butGo"), Qt::LeftButton);
+    NearlyFullDisk disk(dir.filePath(QStringLiteral("small")));
+    const QString target = disk.Path(QStringLiteral("keep.pdf"));
+    if (existing) QVERIFY(WriteAll(target, kGoodPdf));
+    SetPdfPathChooser([target](QWidget*, const QString&) { return target; });
+    const PrinterSetup previous = SetPrinterSetup([target](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { SetPrinterSetup(previous); });
+
+    const QString before = Announced();
+    QVERIFY(disk.Fill());
+    if (print) Key(Qt::Key_P, {}, Qt::ControlModifier);
+    else Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList failures = reports->Take();
+    disk.Free();
+
+    // Said with the system's reason, and not said to be done.
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].contains(target) && failures[0].contains(disk.Reason()), qPrintable(failures[0]));
+    QCOMPARE(Announced(), before);
+    // The earlier file as it was, and nothing half written beside it.
+    QCOMPARE(disk.Files(), existing ? QStringList{QStringLiteral("keep.pdf")} : QStringList{});
+    if (existing) QVERIFY(ReadAll(target) == kGoodPdf);
+}
+
+void ProductPrintTest::replacingIsAskedForTheNameWritten_data()
+{
+    QTest::addColumn<QString>("given"); // the name the file dialog gives back
+    QTest::addColumn<bool>("existing"); // whether keep.pdf is there before
+    QTest::addColumn<Qt::Key>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("\".pdf\" added, Escape keeps it") << "keep" << true << Qt::Key_Escape << true << false;
+    QTest::newRow("\".pdf\" added, Enter keeps it") << "keep" << true << Qt::Key_Return << true << false;
+    QTest::newRow("\".pdf\" added, Yes replaces it") << "keep" << true << Qt::Key_Y << true << true;
+    // The file dialog has asked for this very name.
+    QTest::newRow("whole name") << "keep.pdf" << true << Qt::Key_Escape << false << true;
+    QTest::newRow("nothing there") << "keep" << false << Qt::Key_Escape << false << true;
+}
+
+void ProductPrintTest::replacingIsAskedForTheNameWritten()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, existing);
+    QFETCH(Qt::Key, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    const QString target = dir.filePath(QStringLiteral("keep.pdf"));
+    QFile::remove(target);
+    if (existing) QVERIFY(WriteAll(target, kGoodPdf));
+    SetPdfPathChooser([this, given](QWidget*, const QString&) { return dir.filePath(given); });
+
+    bool questioned = false;
+    QString question;
+    AnswerQuestionWith(answer, questioned, question);
+    Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reports->Take(), QStringList{});
+    QCOMPARE(questioned, asked);
+    if (asked) QVERIFY2(question.startsWith(QStringLiteral("keep.pdf already exists")), qPrintable(question));
+    if (replaced) {
+        QCOMPARE(Info(target, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(Announced(), QStringLiteral("Exported 1 page to keep.pdf"));
+    } else {
+        QVERIFY(ReadAll(target) == kGoodPdf);
+        QCOMPARE(Announced(), QString());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.pdf")});
 }
 
 QTEST_MAIN(ProductPrintTest)

@@ -1,13 +1,14 @@
 // The zoom, driven as a person drives it: real keys, clicks and wheel turns
 // on the real windows. The platform offers two screens (zoom-screens.json):
 // a large one, where every level fits, and a laptop's, where the zoom stops.
+#include "windows/base/Announcer.h"
+#include "windows/base/Fonts.h"
+#include "windows/base/ProgramActions.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/controls/DimensionCombo.h"
-#include "workbench/Exceptions.h"
-#include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
-#include "windows/base/ProgramActions.h"
 #include "windows/ProgramFeatures.h"
+#include "workbench/Exceptions.h"
 #include "ProgramWindows.h"
 #include "windows/StartOptions.h"
 #include "windows/controls/StepLogView.h"
@@ -38,12 +39,16 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace brevanta;
 
 namespace {
+
+constexpr int kKeepsRunning = -1;
 
 // Every control of a window that the layout places: the window's own
 // children and those of its panel, by name.
@@ -102,6 +107,7 @@ private slots:
     void practiceWindowZoomsWithTheOthers();
     void levelIsKeptForTheNextStart();
     void keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits();
+    void settingsThatCannotBeKeptAreSaidOnce();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
     void desktopScalingMultipliesWithTheZoom();
@@ -541,37 +547,120 @@ void ZoomTest::keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits()
     QCOMPARE(kept(), 150);
 }
 
+// A settings file the program cannot read or write does not stop the zoom,
+// but the user hears once that the level will not be kept, and why. As the
+// tests run as any user, root included, the file is made unusable by what
+// stands at its place rather than by its permissions.
+void ZoomTest::settingsThatCannotBeKeptAreSaidOnce()
+{
+    const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    const QString folder = config.filePath(QStringLiteral("brevanta"));
+    const QString file = config.filePath(QStringLiteral("brevanta/brevanta.conf"));
+    const QString notKept = QStringLiteral("The zoom level cannot be kept for the next start: the settings file ") + file;
+    const auto clear = [&] {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    };
+    const auto said = [&](const QString& how) {
+        const QStringList reported = reports->Take();
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0], notKept + how);
+        QCOMPARE(form->announcer->Text(), reported[0]);
+    };
+
+    // Nothing to read, nowhere to write: the folder's place holds a file.
+    clear();
+    QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+    StartOptions options = ReadStartOptions({QStringLiteral("brevanta")});
+    QCOMPARE(options.zoom, 100);
+    RunHandler([&] { StartZoom(TheZoom(), options, form->announcer); });
+    QCOMPARE(reports->Take(), QStringList{});
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 125);
+    said(QStringLiteral(" cannot be written (%1).").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 150);
+    QCOMPARE(reports->Take(), QStringList{});
+
+    // A file that cannot be read at the start: said at the start, and not
+    // again when the level cannot be written either.
+    CloseProgram(form, about);
+    OpenProgram(form, about);
+    clear();
+    QVERIFY(QDir().mkpath(file));
+    options = ReadStartOptions({QStringLiteral("brevanta")});
+    QCOMPARE(options.zoom, 100);
+    RunHandler([&] { StartZoom(TheZoom(), options, form->announcer); });
+    said(QStringLiteral(" cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(EISDIR))));
+    PressKey(Qt::Key_Equal);
+    QCOMPARE(TheZoom().Level(), 125);
+    QCOMPARE(reports->Take(), QStringList{});
+    clear();
+}
+
 void ZoomTest::commandLineOfTheProgram_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("keepsRunning");
+    // Whether the program finds a display (the offscreen platform) or none
+    // at all, as on a text console or over ssh.
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode"); // kKeepsRunning: it opens its window
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << false << QStringLiteral("--zoom <PERCENT>")
-                          << QString();
-    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << false
-                             << QStringLiteral("brevanta " BREVANTA_VERSION "\n") << QString();
-    QTest::newRow("bad zoom") << QStringList{QStringLiteral("--zoom=abc")} << true << QString()
-                              << QStringLiteral("brevanta: 'abc' is not a zoom level; the levels are 100, 125, 150, "
-                                                "175, 200, 250 and 300 per cent; starting at 100 %.\n");
-    QTest::newRow("good zoom") << QStringList{QStringLiteral("--zoom=150")} << true << QString() << QString();
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--zoooom=150")} << false << QString()
-                                    << QStringLiteral("Unknown option 'zoooom'.");
+    const QString usage = QStringLiteral("--zoom <PERCENT>");
+    const QString version = QStringLiteral("brevanta " BREVANTA_VERSION "\n");
+    const auto row = [](const char* name, QStringList arguments, bool display, int exitCode, QString out,
+                        QString err) {
+        QTest::newRow(name) << arguments << display << exitCode << out << err;
+    };
+    row("help", {QStringLiteral("--help")}, true, 0, usage, {});
+    row("version", {QStringLiteral("--version")}, true, 0, version, {});
+    // Text only: no display is opened, so none is needed.
+    row("help without a display", {QStringLiteral("--help")}, false, 0, usage, {});
+    row("version without a display", {QStringLiteral("--version")}, false, 0, version, {});
+    row("both without a display", {QStringLiteral("-hv")}, false, 0, version, {});
+    row("help of every Qt option", {QStringLiteral("--help-all")}, false, 0,
+        QStringLiteral("--platform <platformName[:options]>"), {});
+    row("help after a Qt option", {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")},
+        false, 0, usage, {});
+    row("bad zoom", {QStringLiteral("--zoom=abc")}, true, kKeepsRunning, {},
+        QStringLiteral("brevanta: 'abc' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 "
+                       "per cent; starting at 100 %.\n"));
+    row("good zoom", {QStringLiteral("--zoom=150")}, true, kKeepsRunning, {}, {});
+    // Qt's own options, in the forms Qt documents.
+    row("Qt options", {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                       QStringLiteral("fusion"), QStringLiteral("--zoom=150"), QStringLiteral("-reverse")},
+        false, kKeepsRunning, {}, {});
+    row("Qt options with two dashes and =", {QStringLiteral("--platform"), QStringLiteral("offscreen"),
+                                             QStringLiteral("-style=fusion"), QStringLiteral("-display"),
+                                             QStringLiteral(":99")},
+        false, kKeepsRunning, {}, {});
+    // Mistakes of use end the program with status 2, as command-line tools do.
+    row("unknown option", {QStringLiteral("--zoooom=150")}, false, 2, {}, QStringLiteral("Unknown option 'zoooom'."));
+    row("question mark", {QStringLiteral("-?")}, false, 2, {}, QStringLiteral("Unknown option '?'."));
+    row("stray argument", {QStringLiteral("matrix.txt")}, false, 2, {},
+        QStringLiteral("brevanta: Unexpected argument 'matrix.txt': brevanta takes options only."));
+    row("stray argument after --", {QStringLiteral("--"), QStringLiteral("--zoom=150")}, false, 2, {},
+        QStringLiteral("Unexpected argument '--zoom=150'"));
+    row("Qt option without its value", {QStringLiteral("-platform")}, false, 2, {},
+        QStringLiteral("brevanta: Missing value after '-platform'."));
 }
 
 void ZoomTest::commandLineOfTheProgram()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, keepsRunning);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QLatin1String(name));
+    if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(BREVANTA_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
-    if (keepsRunning) {
+    if (exitCode == kKeepsRunning) {
         // Started: it is still there, waiting for its user.
         QVERIFY(!program.waitForFinished(1500));
         program.kill();
@@ -579,14 +668,15 @@ void ZoomTest::commandLineOfTheProgram()
     } else {
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), err.isEmpty() ? 0 : 1);
+        QCOMPARE(program.exitCode(), exitCode);
     }
     const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
     if (out.isEmpty()) QCOMPARE(stdOut, QString());
     else QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
-    if (err.isEmpty()) QVERIFY2(!stdErr.contains(QLatin1String("zoom")), qPrintable(stdErr));
+    if (err.isEmpty()) QVERIFY2(!stdErr.contains(QLatin1String("brevanta")), qPrintable(stdErr));
     else QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    if (exitCode == 2) QVERIFY2(stdErr.contains(QLatin1String("--help")), qPrintable(stdErr));
 }
 
 // Run with QT_SCALE_FACTOR=2 (its own test): the desktop's scaling and the

@@ -58,7 +58,7 @@ const ReadCase kReadCases[] = {
     {"LatexOneByOne", "\\begin{bmatrix}9\\end{bmatrix}", {{"9"}}, ""},
     {"UnicodeMinus", "\xE2\x88\x92" "1\t2\n3\t\xE2\x88\x92" "4\n", kNegatives, ""},
     {"UnicodeMinusInLatex", "\xE2\x88\x92" "1 & 2 \\\\ 3 & \xE2\x88\x92" "4", kNegatives, ""},
-    {"PlainDecimalWrittenBack", "+5\t007\t-0\t$FF\n", {{"5", "7", "0", "255"}}, ""},
+    {"PlainDecimalWrittenBack", "+5\t007\t-0\n", {{"5", "7", "0"}}, ""},
     {"ByteOrderMark", "\xEF\xBB\xBF" "1\t2\n3\t4\n", k2x2, ""},
     {"LimitsOfTheRange", "2147483647 -2147483648", {{"2147483647", "-2147483648"}}, ""},
     {"NineByNine", [] {
@@ -96,6 +96,30 @@ const ReadCase kReadCases[] = {
                                         "-2147483648 to 2147483647"},
     {"OnePastTheBottom", "0,-2147483649", {}, "Row 1, column 2: \"-2147483649\" is outside the range "
                                               "-2147483648 to 2147483647"},
+    // A spreadsheet's money column: "$" there is a currency, not the "$" of
+    // hexadecimal that a typed cell takes.
+    {"Money", "$10\t$20\n$30\t$40\n", {}, "Row 1, column 1: \"$10\" looks like an amount of money; a pasted "
+                                           "entry must be a whole number"},
+    {"MoneyFurtherOn", "1 2\n3 -$4", {}, "Row 2, column 2: \"-$4\" looks like an amount of money; a pasted entry "
+                                         "must be a whole number"},
+    {"MoneyLooksHex", "7;$FF", {}, "Row 1, column 2: \"$FF\" looks like an amount of money; a pasted entry must "
+                                  "be a whole number"},
+    {"MoneyWithCents", "\"$1,000.50\"\t2", {}, "Row 1, column 1: \"$1,000.50\" looks like an amount of money; "
+                                               "a pasted entry must be a whole number"},
+    // Characters nobody can see are named.
+    {"RightToLeftMark", "\u200f" "1 2", {}, "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
+                                            "right-to-left mark (U+200F) in it"},
+    {"ZeroWidthSpaceInLatex", "1 & 2\u200b \\\\ 3 & 4", {}, "Row 1, column 2: \"2<U+200B>\" is not an integer: "
+                                                            "there is a zero-width space (U+200B) in it"},
+    {"RightToLeftOverride", "12\t3\u202e" "45\n", {},
+     "Row 1, column 2: \"3<U+202E>45\" is not an integer: there is a right-to-left override (U+202E) in it"},
+    {"NoBreakSpaceAfter", "1\xc2\xa0\t2", {}, "Row 1, column 1: \"1\xc2\xa0\" is not an integer: there is a "
+                                             "no-break space (U+00A0) in it"},
+    {"ByteThatIsNotText", "1,2\xff", {}, "Row 1, column 2: \"2\xff\" is not an integer: there is a byte that is "
+                                        "not UTF-8 (0xFF) in it"},
+    {"BeyondSixteenMegabytes", std::string(16 * 1024 * 1024 + 1, '1'), {},
+     "The clipboard holds more than 16 MB of text, far more than a matrix of at most 9 by 9 entries needs: copy "
+     "only the matrix"},
     {"UnclosedList", "[[1,2],[3,4", {}, "The matrix in brackets does not end with \"]\""},
     {"UnclosedRow", "[[1,2],[3,4]", {}, "Row 2: its brackets do not close"},
     {"EmptyRowInList", "[[1],[ ]]", {}, "Row 2 is empty"},
@@ -119,6 +143,52 @@ TEST_P(ReadMatrixTextTest, ReadsTheMatrixOrSaysWhatIsWrong)
         ADD_FAILURE() << "read as a matrix of " << read.size() << " rows";
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), c.message);
+    }
+}
+
+// Texts of megabytes of what the reader skips, with a matrix at the end, as
+// a careless copy from a LaTeX source or a document brings them. The work
+// for a text twice as long must be about twice as much: each piece repeated
+// is handled once, not again for every piece that follows.
+TEST(ReadMatrixTextWorkTest, GrowsInProportionToTheText)
+{
+    struct Worst {
+        const char* name;
+        std::string piece;
+        std::string end;
+    };
+    const Worst worst[] = {
+        {"display maths brackets", "\\[", "1 & 2"},
+        {"closing brackets", "\\]", "1 & 2"},
+        {"rules", "\\hline ", "1 & 2"},
+        {"environments", "\\begin{bmatrix}", "1 & 2"},
+        {"environments unclosed", "\\end{", "1 & 2"},
+        {"commands without braces", "\\begin ", "1 & 2"},
+        {"row breaks with spacing", "\\\\[2pt]", "1 & 2"},
+        {"row breaks opening a bracket", "\\\\[", "1 & 2"},
+        {"row breaks", "\\\\ ", "1 & 2"},
+        {"dollars", "$", "1 & 2"},
+        {"minus signs", "\xE2\x88\x92", "1 & 2"},
+        {"blank lines", "\r\n", "1\t2"},
+        {"spaces", " ", "1 2"},
+    };
+    for (const Worst& w : worst) {
+        const auto work = [&](int pieces) {
+            std::string text;
+            for (int i = 0; i < pieces; ++i) text += w.piece;
+            text += w.end;
+            ReadWork counted;
+            try {
+                ReadMatrixText(text, counted);
+            } catch (const EConvertError&) {
+            }
+            return counted.bytes;
+        };
+        const std::uint64_t once = work(20'000);
+        const std::uint64_t twice = work(40'000);
+        // Every byte is looked at at least once.
+        EXPECT_GE(once, 20'000 * w.piece.size()) << w.name;
+        EXPECT_LE(twice, 2 * once + 64) << w.name << ": " << once << " then " << twice;
     }
 }
 

@@ -105,10 +105,22 @@ TEST(TaskCodeTest, BadCodesAreRefusedSayingWhy)
         {"22l6VY8Q", "Task codes have no 1, I or L (character 3): check the code again"},
         {"22D6-VY8Q", "Task codes have no \"-\" (character 5): they use the digits 2 to 9 and the letters other "
                       "than I, L and O"},
-        {" 22D6VY8Q", "The code's character 1 is not one task codes use: they use the digits 2 to 9 and the "
-                      "letters other than I, L and O"},
-        {"22D6\xc3\xa9Y8Q", "The code's character 5 is not one task codes use: they use the digits 2 to 9 and the "
+        {"22D6 VY8Q", "The code's character 5 is a space, not one task codes use: they use the digits 2 to 9 "
+                      "and the letters other than I, L and O"},
+        {"22D6\xc3\xa9Y8Q", "Task codes have no \"\xc3\xa9\" (character 5): they use the digits 2 to 9 and the "
                             "letters other than I, L and O"},
+        // What cannot be seen is named.
+        {"22D6\u200bVY8Q", "The code's character 5 is a zero-width space (U+200B), not one task codes use: they "
+                          "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"\u200f22D6VY8Q", "The code's character 1 is a right-to-left mark (U+200F), not one task codes use: they "
+                          "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"22D6\tVY8Q", "The code's character 5 is a tab (U+0009), not one task codes use: they use the digits 2 to "
+                      "9 and the letters other than I, L and O"},
+        {"22D6\x7fVY8Q", "The code's character 5 is a control character (U+007F), not one task codes use: they use "
+                        "the digits 2 to 9 and the letters other than I, L and O"},
+        {"22D6\xffVY8Q", "The code's character 5 is a byte that is not UTF-8 (0xFF), not one task codes use: they "
+                        "use the digits 2 to 9 and the letters other than I, L and O"},
+        {" \xc2\xa0\u200b\t\n", "Type a task code first"},
         {"22D6VY8R", "This task code has a mistake: a character is mistyped or two are swapped"},
         {"22D6YV8Q", "This task code has a mistake: a character is mistyped or two are swapped"},
         // The largest seven characters stand for more than there are tasks.
@@ -122,6 +134,16 @@ TEST(TaskCodeTest, BadCodesAreRefusedSayingWhy)
             EXPECT_EQ(e.Message(), bad.message) << bad.code;
         }
     }
+}
+
+// A code is copied from a board, a mail or a chat with white space around it
+// that nobody can see: none of it is part of the code.
+TEST(TaskCodeTest, WhiteSpaceAroundACodeIsNotPartOfIt)
+{
+    const TaskSpec spec = DecodeTaskCode("22D6VY8Q");
+    for (const std::string code : {" 22D6VY8Q ", "\t22d6vy8q\r\n", "\xc2\xa0" "22D6VY8Q" "\xc2\xa0",
+                                   "\u200b22D6VY8Q\u200b", "\ufeff22D6VY8Q", "\u202f\u2060 22D6VY8Q\u3000\u2009"})
+        EXPECT_EQ(DecodeTaskCode(code), spec) << code;
 }
 
 // The check character's promise: one character typed wrong, or two

@@ -1,7 +1,12 @@
 #include "WorkbenchFixture.h"
 
 #include "workbench/Exceptions.h"
+#include "workbench/practice/Practice.h"
+#include "workbench/practice/TaskCode.h"
 #include "workbench/Spoken.h"
+#include "workbench/transfer/MatrixText.h"
+
+#include <functional>
 
 using namespace brevanta;
 
@@ -50,6 +55,43 @@ INSTANTIATE_TEST_SUITE_P(Spoken, VerdictFlips, testing::Values(
     Flips{"other_side_restores", {{'r', "7"}, {'C', "7"}}, {kCannot, kCan + ": 3 by 3. Do it! is available."}},
     // A text that is no number changes nothing, so says nothing.
     Flips{"bad_text_is_silent", {{'C', ""}, {'C', "x"}}, {"", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+// A feature that sets several boxes at once is heard once, with the verdict
+// and sizes it ends with, although the boxes it sets one after another may
+// flip the verdict on the way.
+struct SetAtOnce {
+    std::string name;
+    std::function<void(Workbench&)> before;
+    std::function<void(Workbench&)> act;
+    std::vector<std::string> heard;
+    friend void PrintTo(const SetAtOnce& c, std::ostream* os) { *os << c.name; }
+};
+
+class SizesSetAtOnce : public WorkbenchTest, public testing::WithParamInterface<SetAtOnce> {};
+
+TEST_P(SizesSetAtOnce, AreHeardOnceWithTheFinalVerdict)
+{
+    if (GetParam().before) GetParam().before(wb);
+    std::vector<std::string> heard;
+    wb.VerdictChanged.Connect([&] { heard.push_back(VerdictAnnouncement(wb)); });
+    GetParam().act(wb);
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoken, SizesSetAtOnce, testing::Values(
+    // 3 by 2 times 2 by 1 over the 3 by 3 matrices: its first inner box
+    // disagrees with the main window's other one until the second is set.
+    SetAtOnce{"steps_of_a_task_with_another_inner_size", {},
+              [](Workbench& wb) { ShowTaskSteps(wb, MakeTask(DecodeTaskCode("24E8K2DD")), 0, 0); },
+              {kCan + ": 3 by 1. Do it! is available."}},
+    // The rows of matrix 2 flip the verdict before its columns set the
+    // result's width.
+    SetAtOnce{"paste_whose_rows_flip_the_verdict", [](Workbench& wb) { wb.cols1.SetText("2"); },
+              [](Workbench& wb) { PasteMatrix(wb, wb.m2, ReadMatrixText("1 2 3 4\n5 6 7 8")); },
+              {kCan + ": 3 by 4. Do it! is available."}},
+    SetAtOnce{"paste_that_keeps_the_verdict", {},
+              [](Workbench& wb) { PasteMatrix(wb, wb.m1, ReadMatrixText("1 2 3\n4 5 6")); }, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WorkbenchTest, ProductIsAnnouncedOnlyWhenItSucceeds)

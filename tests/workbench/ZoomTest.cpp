@@ -87,3 +87,12 @@ TEST(ZoomLevels, ParsesAGivenLevel)
         }
     }
 }
+
+TEST(ZoomLevels, ASettingsFileThatFailsIsNamedWithTheReason)
+{
+    EXPECT_EQ(ZoomNotKeptText(SettingsFault::CannotWrite, "/home/ann/.config/brevanta/brevanta.conf", "Permission denied"),
+              "The zoom level cannot be kept for the next start: the settings file "
+              "/home/ann/.config/brevanta/brevanta.conf cannot be written (Permission denied).");
+    EXPECT_EQ(ZoomNotKeptText(SettingsFault::CannotRead, "b.conf", ""),
+              "The zoom level cannot be kept for the next start: the settings file b.conf cannot be read.");
+}

@@ -26,8 +26,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -92,6 +94,37 @@ private:
     std::function<CellVerdict()> verdict_;
 };
 
+// A label whose text wraps and always shows whole. A layout sizes a window
+// by its parts' minimum sizes, and a wrapping label's minimum is one line:
+// a message of two lines would be cut to one. This label's minimum height is
+// what its text needs at the width it has, so that the window grows to
+// show it, at every zoom and every width.
+class WrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        if (!text().isEmpty()) size.setHeight(std::max(size.height(), heightForWidth(width())));
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        // Narrower, the text may take another line; wider, one less.
+        if (event->size().width() != event->oldSize().width() && !text().isEmpty()) updateGeometry();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) updateGeometry();
+    }
+};
+
 } // namespace
 
 PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), form1_(form1)
@@ -124,7 +157,9 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     QuietFocusChanges(codeEntry);
     openCode = new QPushButton(QStringLiteral("&Open"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
-    codeMessage = MakeLabel({}, "codeMessage", taskBox);
+    codeMessage = new WrappedLabel(taskBox);
+    codeMessage->setObjectName(QStringLiteral("codeMessage"));
+    codeMessage->setTextFormat(Qt::PlainText);
     codeMessage->setWordWrap(true);
 
     auto* settings = new QGridLayout(taskBox);
@@ -202,7 +237,9 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     QFont bold = font();
     bold.setBold(true);
     verdict->setFont(bold);
-    wrongCells = MakeLabel({}, "wrongCells", this);
+    wrongCells = new WrappedLabel(this);
+    wrongCells->setObjectName(QStringLiteral("wrongCells"));
+    wrongCells->setTextFormat(Qt::PlainText);
     wrongCells->setWordWrap(true);
     score = MakeLabel({}, "score", this);
     auto* buttons = new QHBoxLayout;

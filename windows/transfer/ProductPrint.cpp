@@ -1,17 +1,19 @@
 #include "windows/transfer/ProductPrint.h"
 
-#include "windows/base/CellText.h"
-#include "workbench/transfer/SpokenTransfer.h"
-#include "windows/base/Announcer.h"
-#include "workbench/Exceptions.h"
-#include "windows/base/ProgramActions.h"
 #include "windows/Unit1.h"
+#include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
+#include "windows/base/ProgramActions.h"
+#include "workbench/Exceptions.h"
+#include "workbench/transfer/SpokenTransfer.h"
 #include "workbench/transfer/WorkedProduct.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,8 +23,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace brevanta {
 
@@ -206,6 +213,49 @@ QString SuggestedName(const Workbench& wb)
         .arg(wb.m2.ColCount());
 }
 
+// Writes the pages as a PDF file at `path`: beside it first, and in its
+// place only once every byte has reached the disk, so that a failure never
+// leaves half a PDF where a good one was. Returns the number of pages.
+int WritePdfFile(const Workbench& wb, const QString& path, const QPageLayout& layout)
+{
+    // Made in memory first: QPdfWriter never looks at what its writes
+    // return, so the file is written here, where every write is checked.
+    QByteArray pdf;
+    int pages = 0;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(DocumentTitle(wb));
+        writer.setCreator(QStringLiteral("Brevanta"));
+        writer.setPageLayout(layout);
+        pages = PrintProduct(wb, writer);
+    }
+    const auto failure = [&path](const QString& reason) {
+        return Exception(PdfWriteFailure(path.toStdString(), reason.toStdString()));
+    };
+    // Unbuffered: Qt 6.4's QSaveFile renames into place even when the write
+    // that empties its buffer as it closes fails. Thrown out of here, the
+    // QSaveFile removes what it had written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw failure(file.errorString());
+    for (qint64 done = 0; done < pdf.size();) {
+        // A write cut short by a full disk is followed by one that fails and
+        // says why.
+        const qint64 written = file.write(pdf.constData() + done, pdf.size() - done);
+        if (written <= 0) throw failure(file.errorString());
+        done += written;
+    }
+#ifdef Q_OS_UNIX
+    // An I/O error, or a quota on a network disk, may show only once the data
+    // goes to the disk. QSaveFile syncs as it commits, but does not look at
+    // the answer; here the old file still stands.
+    if (::fsync(file.handle()) != 0) throw failure(qt_error_string(errno));
+#endif
+    if (!file.commit()) throw failure(file.errorString());
+    return pages;
+}
+
 void PrintToPrinter(TForm1& form)
 {
     const Workbench& wb = form.State();
@@ -218,11 +268,43 @@ void PrintToPrinter(TForm1& form)
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!accepted) return;
-    const int pages = PrintProduct(wb, printer);
-    // The print system may fail the job only once the pages are handed over.
-    if (printer.printerState() == QPrinter::Error)
-        throw Exception("The printer reported an error, so the product was not printed");
+    int pages = 0;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printed to a file: written as Export PDF… writes it, whole or not
+        // at all. Qt's own PDF printer writes over the file in place and
+        // never learns that a write failed. The print dialog has asked about
+        // replacing it, by the name written.
+        pages = WritePdfFile(wb, printer.outputFileName(), printer.pageLayout());
+    } else {
+        pages = PrintProduct(wb, printer);
+        // The print system may fail the job only once the pages are handed over.
+        if (printer.printerState() == QPrinter::Error)
+            throw Exception("The printer reported an error, so the product was not printed");
+    }
     form.announcer->Say(Text(PrintedWords(pages)));
+}
+
+// The file dialog for Export PDF…: it adds ".pdf" to a name typed without
+// it, before it asks whether to replace the file of that name.
+QString AskForPdfPath(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Export PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+// Whether the user lets the PDF replace the file at `path`; No is the
+// answer of Enter and Escape.
+bool AskToReplace(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Export PDF"),
+                    QString::fromStdString(ReplaceFileQuestion(QFileInfo(path).fileName().toStdString())),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText); // a file name is never markup
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void ExportPdf(TForm1& form)
@@ -230,29 +312,19 @@ void ExportPdf(TForm1& form)
     const Workbench& wb = form.State();
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(SuggestedName(wb));
-    QString path = Chooser() ? Chooser()(&form, suggested)
-                             : QFileDialog::getSaveFileName(&form, QStringLiteral("Export PDF"), suggested,
-                                                            QStringLiteral("PDF files (*.pdf)"));
-    if (path.isEmpty()) return;
+    const QString chosen = Chooser() ? Chooser()(&form, suggested) : AskForPdfPath(&form, suggested);
+    if (chosen.isEmpty()) return;
+    QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    // A dialog that does not add the suffix itself (a desktop's own file
+    // dialog may not) asked about the name it gave back, not this one.
+    const QFileInfo written(path);
+    if (path != chosen && written.exists() && !written.isDir() && !AskToReplace(&form, path)) return;
 
-    // Written beside the file and put in its place only when whole: a
-    // failure never leaves half a PDF where an earlier one was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(DocumentTitle(wb));
-        writer.setCreator(QStringLiteral("Brevanta"));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        pages = PrintProduct(wb, writer);
-    }
-    if (!file.commit())
-        throw Exception("Cannot write the PDF to " + path.toStdString() + ": " + file.errorString().toStdString());
-    form.announcer->Say(Text(ExportedWords(pages, QFileInfo(path).fileName().toStdString())));
+    const int pages = WritePdfFile(
+        wb, path,
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    form.announcer->Say(Text(ExportedWords(pages, written.fileName().toStdString())));
 }
 
 } // namespace
@@ -346,7 +418,8 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
         }
         drawFooter(number);
     }
-    painter.end();
+    // The end is where a printer or the print system may refuse the job.
+    if (!painter.end()) throw Exception(std::string(kPagesNotFinished));
     return pages;
 }
 

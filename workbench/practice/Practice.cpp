@@ -160,11 +160,9 @@ std::string ScoreText(int solved, int tried)
 int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col)
 {
     const TaskSpec& spec = task.spec;
-    // Typing a digit into a box replaces its text and runs its handler.
-    wb.rows1.SetText(std::to_string(spec.rows1));
-    wb.cols1.SetText(std::to_string(spec.inner));
-    wb.rows2.SetText(std::to_string(spec.inner));
-    wb.cols2.SetText(std::to_string(spec.cols2));
+    // All four at once: the inner sizes may disagree between the two boxes
+    // that set them, and that passing verdict is nothing to announce.
+    wb.SetSizes({spec.rows1, spec.inner, spec.inner, spec.cols2});
     for (int r = 0; r < spec.rows1; ++r)
         for (int k = 0; k < spec.inner; ++k) wb.m1.SetCell(k, r, IntToStr(task.Factor1(r, k)));
     for (int k = 0; k < spec.inner; ++k)

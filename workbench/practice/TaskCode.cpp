@@ -2,6 +2,8 @@
 // survive being written on a board and typed in again.
 #include "workbench/practice/TaskCode.h"
 
+#include "workbench/CharacterNames.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -35,10 +37,11 @@ constexpr std::uint64_t Weight(int position)
     return position == kPayloadLength ? 1 : static_cast<std::uint64_t>(kPayloadLength + 1 - position);
 }
 
-std::optional<std::uint64_t> ValueOf(char ch)
+std::optional<std::uint64_t> ValueOf(char32_t ch)
 {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    const std::size_t at = kTaskCodeAlphabet.find(ch);
+    if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+    if (ch > 0x7F) return std::nullopt;
+    const std::size_t at = kTaskCodeAlphabet.find(static_cast<char>(ch));
     if (at == std::string_view::npos) return std::nullopt;
     return at;
 }
@@ -48,10 +51,12 @@ std::string Position(std::size_t index)
     return "character " + std::to_string(index + 1);
 }
 
-[[noreturn]] void RefuseCharacter(char ch, std::size_t index)
+// `rest` starts with the refused character `ch`, the code's character
+// number index + 1.
+[[noreturn]] void RefuseCharacter(std::string_view rest, const Utf8Character& ch, std::size_t index)
 {
     const std::string where = " (" + Position(index) + ")";
-    switch (ch) {
+    switch (ch.valid ? ch.code : 0) {
     case '0': case 'O': case 'o':
         throw ETaskCode("Task codes have no 0 and no O" + where + ": check the code again");
     case '1': case 'I': case 'i': case 'L': case 'l':
@@ -59,10 +64,13 @@ std::string Position(std::size_t index)
     default:
         break;
     }
-    const bool printable = ch > ' ' && ch < 0x7f;
-    throw ETaskCode((printable ? "Task codes have no \"" + std::string(1, ch) + "\"" + where
-                               : "The code's " + Position(index) + " is not one task codes use")
-                    + ": they use the digits 2 to 9 and the letters other than I, L and O");
+    const std::string named = CharacterInMessage(rest, ch);
+    constexpr std::string_view kWhatCodesUse = ": they use the digits 2 to 9 and the letters other than I, L and O";
+    // A character that shows is shown; one that does not is named, or the
+    // student would look for a mistake in a code that looks right.
+    if (named.front() == '"') throw ETaskCode("Task codes have no " + named + where + std::string(kWhatCodesUse));
+    throw ETaskCode("The code's " + Position(index) + " is " + named + ", not one task codes use" +
+                    std::string(kWhatCodesUse));
 }
 
 } // namespace
@@ -102,16 +110,23 @@ std::string EncodeTaskCode(const TaskSpec& spec)
 
 TaskSpec DecodeTaskCode(std::string_view code)
 {
+    // Copied from a board, a mail or a chat, a code brings white space along
+    // that nobody can see.
+    code = TrimmedInvisibleSpace(code);
     if (code.empty()) throw ETaskCode("Type a task code first");
     std::array<std::uint64_t, kTaskCodeLength> values{};
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const auto value = ValueOf(code[i]);
-        if (!value) RefuseCharacter(code[i], i);
-        if (i < values.size()) values[i] = *value;
+    // Counted in characters, as the student sees the code.
+    std::size_t count = 0;
+    for (std::string_view rest = code; !rest.empty(); ++count) {
+        const Utf8Character ch = FirstCharacter(rest);
+        const auto value = ch.valid ? ValueOf(ch.code) : std::nullopt;
+        if (!value) RefuseCharacter(rest, ch, count);
+        if (count < values.size()) values[count] = *value;
+        rest.remove_prefix(ch.size);
     }
-    if (code.size() != kTaskCodeLength)
+    if (count != kTaskCodeLength)
         throw ETaskCode("A task code has " + std::to_string(kTaskCodeLength) + " characters, this one has "
-                        + std::to_string(code.size()));
+                        + std::to_string(count));
 
     std::uint64_t sum = 0;
     std::uint64_t payload = 0;

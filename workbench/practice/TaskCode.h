@@ -52,8 +52,10 @@ inline constexpr std::uint32_t kSeedCount = 12'580'070;
 // kSeedCount; upper case.
 std::string EncodeTaskCode(const TaskSpec& spec);
 
-// The task spec a code stands for, letters of either case. Throws ETaskCode for
-// anything else, saying what is wrong with it.
+// The task spec a code stands for, letters of either case; white space
+// around it, the no-break and zero-width kinds included, is no part of it.
+// Throws ETaskCode for anything else, saying what is wrong with it and
+// naming by name a character that does not show.
 TaskSpec DecodeTaskCode(std::string_view code);
 
 } // namespace brevanta

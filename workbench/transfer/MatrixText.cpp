@@ -1,6 +1,7 @@
 // Matrices as text: what Copy matrix writes and what Paste matrix reads.
 #include "workbench/transfer/MatrixText.h"
 
+#include "workbench/CharacterNames.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
 #include "workbench/Workbench.h"
@@ -50,16 +51,17 @@ std::string_view Unsigned(std::string_view text)
     return text;
 }
 
-// An entry as the message shows it: in double quotes, and cut short with an
-// ellipsis when long, never inside a UTF-8 sequence. A pasted text can be
-// megabytes long; the message names the entry, it does not repeat it.
+// An entry as the message shows it: in double quotes, characters that would
+// hide or turn the message around written by their number, and cut short
+// with an ellipsis when long, never inside a UTF-8 sequence. A pasted text
+// can be megabytes long; the message names the entry, it does not repeat it.
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kLongest = 24;
-    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+    if (text.size() <= kLongest) return "\"" + WithHiddenCharactersShown(text) + "\"";
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "\xE2\x80\xA6\"";
+    return "\"" + WithHiddenCharactersShown(text.substr(0, cut)) + "\xE2\x80\xA6\"";
 }
 
 // Digits in groups of three after a group of one to three, the groups parted
@@ -101,6 +103,10 @@ std::string Why(std::string_view entry)
     if (AllDigits(digits)) return "is outside the range -2147483648 to 2147483647";
     if (IsGroupedNumber(digits)) return "looks like one number with its digits grouped; write it without separators";
     if (IsDecimalFraction(digits)) return "is not a whole number";
+    // Quoted, a character that does not show looks like nothing at all: the
+    // entry would seem to be a number.
+    if (const std::string invisible = FirstInvisibleName(entry); !invisible.empty())
+        return "is not an integer: there is " + invisible + " in it";
     return "is not an integer";
 }
 
@@ -112,6 +118,12 @@ std::string Entry(std::string_view raw, int row, int col)
     if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
         entry = Trimmed(entry.substr(1, entry.size() - 2));
     if (entry.empty()) Fail(Place(row, col) + " is empty");
+    // A typed "$" starts a hexadecimal number, but in a text from another
+    // program it is money: a spreadsheet's "$10" is ten dollars, and reading
+    // it as 16 would change the number without a word.
+    if (Unsigned(entry).starts_with('$'))
+        Fail(Place(row, col) + ": " + Quoted(entry) + " looks like an amount of money; a pasted entry must be a "
+                                                      "whole number");
     if (const auto value = TryStrToInt(entry)) return IntToStr(*value);
     Fail(Place(row, col) + ": " + Quoted(entry) + " " + Why(entry));
 }
@@ -202,7 +214,7 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view line)
 // The separator is the first of tab, semicolon and comma that the text
 // holds anywhere (a spreadsheet's tabs win over commas inside its cells),
 // else runs of spaces.
-MatrixRows ReadLines(std::string_view text)
+MatrixRows ReadLines(std::string_view text, ReadWork& work)
 {
     std::string_view separator;
     for (std::string_view candidate : {"\t", ";", ","})
@@ -214,6 +226,7 @@ MatrixRows ReadLines(std::string_view text)
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = text.substr(0, end);
+        work.bytes += line.size() + 1;
         if (end == std::string_view::npos) text = {};
         else text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
         // A line of tabs alone is a row of empty cells, not a blank line.
@@ -260,47 +273,90 @@ MatrixRows ReadBrackets(std::string_view text)
     return reader.Rows();
 }
 
-// Removes every occurrence of a LaTeX command `name` with its one argument
-// in braces, such as \begin{bmatrix}.
-std::string WithoutCommand(std::string text, std::string_view name)
+// The body of a LaTeX matrix with everything but its entries, its & and its
+// \\ blanked out: \begin{...} and \end{...}, the spacing of a row break as
+// in \\[2pt] (so that its bracket is not taken for the \[ of display maths),
+// \hline, and the \[, \] and $ of maths around the matrix. One pass from
+// left to right, each byte looked at once: such commands may come by the
+// million, and cutting each out of the string in turn would move all that
+// follows it every time.
+std::string LatexEntries(std::string_view body, ReadWork& work)
 {
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
-        std::size_t end = at + name.size();
-        while (end < text.size() && IsSpace(text[end])) ++end;
-        if (end < text.size() && text[end] == '{') {
-            const std::size_t close = text.find('}', end);
-            end = close == std::string::npos ? text.size() : close + 1;
+    std::string out;
+    out.reserve(body.size());
+    // A row break's spacing ends at the next "]". Knowing where the last one
+    // stands tells at once that a "[" has none after it, where searching would
+    // run to the end of the text, again for each of a million row breaks.
+    const std::size_t lastClose = body.rfind(']');
+    work.bytes += body.size() - (lastClose == std::string_view::npos ? 0 : lastClose);
+    const auto afterSpaces = [&](std::size_t i) {
+        for (; i < body.size() && IsSpace(body[i]); ++i) ++work.bytes;
+        return i;
+    };
+    // Skips from `open` past the next `close`, or to the end of the text.
+    const auto past = [&](std::size_t open, char close) {
+        const std::size_t at = body.find(close, open);
+        const std::size_t end = at == std::string_view::npos ? body.size() : at + 1;
+        work.bytes += end - open;
+        return end;
+    };
+    std::size_t i = 0;
+    while (i < body.size()) {
+        // The text between commands goes over as it stands, in one piece.
+        std::size_t plain = i;
+        while (plain < body.size() && body[plain] != '\\' && body[plain] != '$') ++plain;
+        out.append(body, i, plain - i);
+        work.bytes += plain - i;
+        i = plain;
+        if (i == body.size()) break;
+        ++work.bytes;
+        if (body[i] == '$') {
+            out += ' ';
+            ++i;
+            continue;
         }
-        text.replace(at, end - at, " ");
+        const std::string_view command = body.substr(i);
+        const char next = command.size() > 1 ? command[1] : '\0';
+        if (next == '\\') {
+            out += "\\\\";
+            i += 2;
+            const std::size_t open = afterSpaces(i);
+            if (open < body.size() && body[open] == '[' && lastClose != std::string_view::npos && lastClose > open) {
+                out += ' ';
+                i = past(open, ']');
+            }
+        } else if (next == '[' || next == ']') {
+            out += ' ';
+            i += 2;
+        } else if (command.starts_with("\\begin") || command.starts_with("\\end")) {
+            // With its one argument in braces.
+            std::size_t end = afterSpaces(i + (next == 'b' ? 6 : 4));
+            if (end < body.size() && body[end] == '{') end = past(end, '}');
+            out += ' ';
+            i = end;
+        } else if (command.starts_with("\\hline")) {
+            out += ' ';
+            i += 6;
+        } else {
+            out += '\\';
+            ++i;
+        }
     }
-    return text;
+    return out;
 }
 
 // The body of a LaTeX matrix: & between entries, \\ between rows; its
 // \begin and \end, math delimiters and rules may stand around it.
-MatrixRows ReadLatex(std::string_view body)
+MatrixRows ReadLatex(std::string_view body, ReadWork& work)
 {
-    std::string text = WithoutCommand(std::string(body), "\\begin");
-    text = WithoutCommand(std::move(text), "\\end");
-    // A row break may carry extra space, as in \\[2pt]: it goes first, so
-    // that its bracket is not taken for the \[ of display maths.
-    for (std::size_t at = text.find("\\\\"); at != std::string::npos; at = text.find("\\\\", at + 2)) {
-        std::size_t open = at + 2;
-        while (open < text.size() && IsSpace(text[open])) ++open;
-        if (open < text.size() && text[open] == '[') {
-            const std::size_t close = text.find(']', open);
-            if (close != std::string::npos) text.replace(at + 2, close + 1 - (at + 2), " ");
-        }
-    }
-    for (std::string_view noise : {"\\hline", "\\[", "\\]", "$"})
-        for (std::size_t at = text.find(noise); at != std::string::npos; at = text.find(noise, at + 1))
-            if (noise == "$" || at == 0 || text[at - 1] != '\\') text.replace(at, noise.size(), " ");
+    const std::string text = LatexEntries(body, work);
     RowReader reader;
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t end = rest.find("\\\\");
         const std::string_view row = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+        work.bytes += row.size() + 2;
         if (Trimmed(row).empty()) continue;
         reader.Add(SplitAt(row, "&"));
     }
@@ -309,18 +365,22 @@ MatrixRows ReadLatex(std::string_view body)
 
 // The text with every Unicode minus sign as "-" and a leading byte order
 // mark dropped.
-std::string Normalized(std::string_view text)
+std::string Normalized(std::string_view text, ReadWork& work)
 {
     static constexpr std::string_view kMinusSign = "\xE2\x88\x92";
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i, kMinusSign.size()) == kMinusSign) {
+    while (!text.empty()) {
+        const std::size_t minus = text.find(kMinusSign);
+        const std::size_t piece = minus == std::string_view::npos ? text.size() : minus;
+        out.append(text.substr(0, piece));
+        work.bytes += piece;
+        text.remove_prefix(piece);
+        if (!text.empty()) {
             out += '-';
-            i += kMinusSign.size();
-        } else {
-            out += text[i++];
+            text.remove_prefix(kMinusSign.size());
+            work.bytes += kMinusSign.size();
         }
     }
     return out;
@@ -351,13 +411,22 @@ std::string HtmlEscaped(std::string_view text)
 
 MatrixRows ReadMatrixText(std::string_view text)
 {
-    const std::string normalized = Normalized(text);
+    ReadWork work;
+    return ReadMatrixText(text, work);
+}
+
+MatrixRows ReadMatrixText(std::string_view text, ReadWork& work)
+{
+    if (text.size() > kLongestMatrixText)
+        Fail("The clipboard holds more than " + std::to_string(kLongestMatrixText / (1024 * 1024)) +
+             " MB of text, far more than a matrix of at most 9 by 9 entries needs: copy only the matrix");
+    const std::string normalized = Normalized(text, work);
     const std::string_view body = normalized;
     if (body.find('&') != std::string_view::npos || body.find("\\\\") != std::string_view::npos ||
         body.find("\\begin") != std::string_view::npos)
-        return ReadLatex(body);
+        return ReadLatex(body, work);
     if (Trimmed(body).starts_with('[')) return ReadBrackets(body);
-    return ReadLines(body);
+    return ReadLines(body, work);
 }
 
 MatrixRows ShownMatrix(const MatrixGrid& grid)
@@ -395,17 +464,7 @@ std::string HtmlTable(const MatrixRows& matrix)
 
 void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
 {
-    DimensionBox* rowsBox = nullptr;
-    DimensionBox* colsBox = nullptr;
-    if (&target == &wb.m1) {
-        rowsBox = &wb.rows1;
-        colsBox = &wb.cols1;
-    } else if (&target == &wb.m2) {
-        rowsBox = &wb.rows2;
-        colsBox = &wb.cols2;
-    } else {
-        throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
-    }
+    if (&target != &wb.m1 && &target != &wb.m2) throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
     const auto rows = static_cast<int>(matrix.size());
     const auto cols = rows > 0 ? static_cast<int>(matrix.front().size()) : 0;
     if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize ||
@@ -413,15 +472,10 @@ void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
         throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
 
     // The boxes take the size as a choice of the user's would: their change
-    // handlers resize the grid, set the labels and check the dimensions. A
-    // box that already shows the size is left alone, as choosing its own
-    // entry again would be.
-    const auto choose = [](DimensionBox& box, int count) {
-        const std::string text = std::to_string(count);
-        if (box.Text() != text) box.SetText(text);
-    };
-    choose(*rowsBox, rows);
-    choose(*colsBox, cols);
+    // handlers resize the grid, set the labels and check the dimensions,
+    // once for both boxes.
+    if (&target == &wb.m1) wb.SetSizes({rows, cols, std::nullopt, std::nullopt});
+    else wb.SetSizes({std::nullopt, std::nullopt, rows, cols});
 
     target.BeginUpdate();
     for (int r = 0; r < rows; ++r)

@@ -87,4 +87,17 @@ std::optional<int> ParseZoomLevel(std::string_view text, std::string& error)
     return std::nullopt;
 }
 
+std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::string_view reason)
+{
+    std::string text = "The zoom level cannot be kept for the next start: the settings file ";
+    text += file;
+    text += fault == SettingsFault::CannotRead ? " cannot be read" : " cannot be written";
+    if (!reason.empty()) {
+        text += " (";
+        text += reason;
+        text += ")";
+    }
+    return text + ".";
+}
+
 } // namespace brevanta

@@ -65,4 +65,12 @@ std::optional<int> ParseZoomLevel(std::string_view text, std::string& error);
 // "100, 125, 150, 175, 200, 250 and 300"
 std::string ZoomLevelList();
 
+// What went wrong with the settings file that keeps the zoom level.
+enum class SettingsFault { CannotRead, CannotWrite };
+// Why the level the user zooms to will not be there at the next start,
+// with the system's reason where there is one: "The zoom level cannot be
+// kept for the next start: the settings file F cannot be written
+// (Permission denied)."
+std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::string_view reason);
+
 } // namespace brevanta
