@@ -57,22 +57,24 @@ def start_display(started, messages):
     wipe the root window's properties, the bus address among them."""
     failures = []
     for _ in range(DISPLAY_STARTS):
-        xvfb, display, failure = _start_xvfb(messages)
+        xvfb, display, failure = _start_xvfb(started, messages)
         if failure is None:
-            started.append(xvfb)
             return display
         failures.append(failure)
         stop_all([xvfb])
+        started.remove(xvfb)
     raise Failure("no virtual display in %d starts: %s" % (DISPLAY_STARTS, "; ".join(failures)))
 
 
-def _start_xvfb(messages):
-    """One start of Xvfb: (process, DISPLAY value, None), or (process, None, why not)."""
+def _start_xvfb(started, messages):
+    """One start of Xvfb, added to `started` at once (the run's time limit may
+    end it any moment): (process, DISPLAY value, None), or (process, None, why not)."""
     read_end, write_end = os.pipe()
     with open(messages, "ab") as log:
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
             pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    started.append(xvfb)
     os.close(write_end)
     # Xvfb writes its display number once it listens, and closes the pipe
     # if it ends before.
