@@ -3,6 +3,8 @@
 
 # netpbm makes the theme icons' PNGs from the XPM drawings.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
+# A virtual display (scripts/lib/on-virtual-display.sh): Xvfb, xauth for its
+# cookie, x11-utils for the readiness check (xdpyinfo) and xwininfo.
 RUN_PACKAGES=(xvfb xauth x11-utils)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
 # to find the libraries the program links.

@@ -1,8 +1,9 @@
 #!/bin/bash
-# Run on an X server (xvfb-run): starts the program and checks that its main
-# window is the one its launcher entry promises. A dock matches a running
-# window to its launcher by the class part of WM_CLASS, which must equal the
-# entry's StartupWMClass; else the running program shows apart from it.
+# Run on an X server (scripts/lib/on-virtual-display.sh): starts the program
+# and checks that its main window is the one its launcher entry promises. A
+# dock matches a running window to its launcher by the class part of
+# WM_CLASS, which must equal the entry's StartupWMClass; else the running
+# program shows apart from it.
 #   WindowClassOnX11.sh PROGRAM DESKTOP_ENTRY
 set -u
 program=$1

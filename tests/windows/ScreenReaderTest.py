@@ -11,6 +11,7 @@ Usage: dbus-run-session -- python3 ScreenReaderTest.py PROGRAM
 """
 
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -34,21 +35,79 @@ def check(condition, message):
         raise Failure(message)
 
 
-def start_display(started):
-    """Xvfb on the first free display; returns the DISPLAY value."""
+# Starts of the display to try before giving up. A start can fail for reasons
+# of the machine, not of the program (another server taking the display
+# number at the same moment, a server that never comes up on a loaded
+# machine); a later start on a fresh server may well succeed. Only the start
+# is tried again: a check of the program never is.
+DISPLAY_STARTS = 3
+
+
+def start_display(started, messages):
+    """Xvfb on a free display, once a client can connect to it; returns the
+    DISPLAY value. Xvfb's own messages go to the file `messages`, for the
+    report of any failure (display_messages).
+
+    -noreset: by default Xvfb resets itself whenever its last client hangs
+    up, and a client that connects in that moment is cut off: "could not
+    connect to display". The first clients here are short-lived (the
+    accessibility bus launcher sets its address on the root window and hangs
+    up at once; the readiness check below does the same), so the program,
+    starting just then, would be refused now and then. A reset would also
+    wipe the root window's properties, the bus address among them."""
+    failures = []
+    for _ in range(DISPLAY_STARTS):
+        xvfb, display, failure = _start_xvfb(started, messages)
+        if failure is None:
+            return display
+        failures.append(failure)
+        stop_all([xvfb])
+        started.remove(xvfb)
+    raise Failure("no virtual display in %d starts: %s" % (DISPLAY_STARTS, "; ".join(failures)))
+
+
+def _start_xvfb(started, messages):
+    """One start of Xvfb, added to `started` at once (the run's time limit may
+    end it any moment): (process, DISPLAY value, None), or (process, None, why not)."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(messages, "ab") as log:
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
+            pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     started.append(xvfb)
     os.close(write_end)
+    # Xvfb writes its display number once it listens, and closes the pipe
+    # if it ends before.
     number = b""
-    with os.fdopen(read_end, "rb") as pipe:
+    end = time.monotonic() + 20
+    with os.fdopen(read_end, "rb", buffering=0) as pipe:
         while not number.endswith(b"\n"):
+            if not select.select([pipe], [], [], max(0, end - time.monotonic()))[0]:
+                return xvfb, None, "Xvfb gave no display number within 20 s"
             chunk = pipe.read(1)
-            check(chunk, "Xvfb did not start")
+            if not chunk:
+                return xvfb, None, "Xvfb ended with %s before it listened" % xvfb.wait()
             number += chunk
-    return ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+    # Listening is not yet serving: ready means a client really connects.
+    try:
+        probe = subprocess.run(["xdpyinfo", "-display", display], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        return xvfb, None, "xdpyinfo got no answer from %s within 20 s" % display
+    if probe.returncode != 0:
+        return xvfb, None, "xdpyinfo could not connect to %s: %s" % (display, probe.stderr.strip())
+    return xvfb, display, None
+
+
+def display_messages(messages):
+    """What Xvfb printed, to go with a failure's report."""
+    try:
+        with open(messages, errors="replace") as log:
+            text = log.read().strip()
+    except OSError as error:
+        return "(Xvfb's messages cannot be read: %s)" % error
+    return "Xvfb's messages:\n" + text if text else "Xvfb printed nothing."
 
 
 def stop_all(started):
@@ -90,12 +149,17 @@ def descendants(node):
 class Program:
     """The program's accessibility tree, as pyatspi gives it."""
 
-    def __init__(self, pyatspi):
+    def __init__(self, pyatspi, process):
         self.pyatspi = pyatspi
+        self.process = process
         self.app = wait_for(self.find_app, "the program on the accessibility bus")
         self.window = wait_for(lambda: self.find_window(WINDOW_TITLE), "the main window")
 
     def find_app(self):
+        # A program that could not start (no display, say) would otherwise
+        # show only as a wait for it that runs out.
+        check(self.process.poll() is None,
+              "the program ended with %s before it showed on the accessibility bus" % self.process.returncode)
         desktop = self.pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -136,15 +200,18 @@ def text_of(node):
 
 
 def run(program_path):
-    with tempfile.TemporaryDirectory(prefix="brevanta-runtime-") as runtime:
-        return run_in(program_path, runtime)
+    with tempfile.TemporaryDirectory(prefix="brevanta-screen-reader-") as tmp:
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        return run_in(program_path, runtime, os.path.join(tmp, "xvfb.log"))
 
 
-def run_in(program_path, runtime_dir):
+def run_in(program_path, runtime_dir, xvfb_messages):
     started = []
     listener = None
+    failed = True
     try:
-        display = start_display(started)
+        display = start_display(started, xvfb_messages)
         env = dict(os.environ, DISPLAY=display)
         # The accessibility bus, announced on the session bus and the display.
         started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -166,7 +233,7 @@ def run_in(program_path, runtime_dir):
 
         # Only now: pyatspi finds the accessibility bus when it is imported.
         import pyatspi
-        tree = Program(pyatspi)
+        tree = Program(pyatspi, program)
 
         heard = []
 
@@ -251,12 +318,15 @@ def run_in(program_path, runtime_dir):
         code = program.wait(timeout=15)
         check(code == 0, "the program ended with %d" % code)
         print("screen reader test: all checks passed")
+        failed = False
         return 0
     finally:
         if listener is not None:
             import pyatspi
             pyatspi.Registry.deregisterEventListener(listener, "focus:", "object:property-change:accessible-name")
         stop_all(started)
+        if failed:
+            print(display_messages(xvfb_messages), file=sys.stderr)
 
 
 def main():

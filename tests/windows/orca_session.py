@@ -35,7 +35,7 @@ import tempfile
 import threading
 import time
 
-from ScreenReaderTest import Failure, check, start_display, stop_all
+from ScreenReaderTest import Failure, check, display_messages, start_display, stop_all
 
 # Runs Orca as its own launcher does, but has it open its debug file (the
 # first argument) buffered by line instead of in blocks.
@@ -79,6 +79,8 @@ class OrcaSession:
         self.last_line = time.monotonic()
         self.lock = threading.Lock()
         self.tmp = None
+        self.xvfb_messages = None
+        self.program_errors = []
         self.env = None
         self.program = None
         self.window = None
@@ -89,12 +91,12 @@ class OrcaSession:
         try:
             self.start()
         except BaseException:
-            self.stop()
+            self.stop(failed=True)
             raise
         return self
 
-    def __exit__(self, *exc):
-        self.stop()
+    def __exit__(self, exc_type, *exc):
+        self.stop(failed=exc_type is not None)
         return False
 
     def start(self):
@@ -107,7 +109,8 @@ class OrcaSession:
         with open(os.path.join(dirs["config"], "speech-dispatcher", "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
 
-        display = start_display(self.started)
+        self.xvfb_messages = os.path.join(root, "xvfb.log")
+        display = start_display(self.started, self.xvfb_messages)
         self.env = dict(os.environ, DISPLAY=display, HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
                         XDG_DATA_HOME=dirs["data"], XDG_CACHE_HOME=dirs["cache"],
                         XDG_RUNTIME_DIR=dirs["runtime"], GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
@@ -171,7 +174,9 @@ class OrcaSession:
         for line in self.program.stderr:
             self.program_errors.append(line.rstrip("\n"))
 
-    def stop(self):
+    def stop(self, failed=False):
+        """Ends everything the session started; after a failure, prints Xvfb's
+        messages with it."""
         speechd = self._speech_dispatcher_pid()
         stop_all(self.started)
         if speechd:
@@ -179,6 +184,10 @@ class OrcaSession:
                 os.kill(speechd, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+        if failed and self.xvfb_messages:
+            for line in self.program_errors:
+                print("the program printed: " + line, file=sys.stderr)
+            print(display_messages(self.xvfb_messages), file=sys.stderr)
         if self.tmp:
             self.tmp.cleanup()
             self.tmp = None
