@@ -4,6 +4,7 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/transfer/MatrixText.h"
+#include "workbench/transfer/PasteMatrix.h"
 #include "workbench/transfer/WorkedProduct.h"
 
 using namespace brevanta;

@@ -5,6 +5,7 @@
 #include "workbench/practice/TaskCode.h"
 #include "workbench/Spoken.h"
 #include "workbench/transfer/MatrixText.h"
+#include "workbench/transfer/PasteMatrix.h"
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "workbench/Exceptions.h"
 #include "windows/controls/MatrixGridView.h"
 #include "workbench/transfer/MatrixText.h"
+#include "workbench/transfer/PasteMatrix.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/Unit1.h"
 #include "workbench/transfer/WorkedProduct.h"

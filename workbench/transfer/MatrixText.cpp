@@ -4,10 +4,9 @@
 #include "workbench/CharacterNames.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
-#include "workbench/Workbench.h"
+#include "workbench/MatrixGrid.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brevanta {
 
@@ -460,28 +459,6 @@ std::string HtmlTable(const MatrixRows& matrix)
     }
     html += "</table>\n";
     return html;
-}
-
-void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
-{
-    if (&target != &wb.m1 && &target != &wb.m2) throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
-    const auto rows = static_cast<int>(matrix.size());
-    const auto cols = rows > 0 ? static_cast<int>(matrix.front().size()) : 0;
-    if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize ||
-        std::any_of(matrix.begin(), matrix.end(), [&](const auto& row) { return row.size() != matrix.front().size(); }))
-        throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
-
-    // The boxes take the size as a choice of the user's would: their change
-    // handlers resize the grid, set the labels and check the dimensions,
-    // once for both boxes.
-    if (&target == &wb.m1) wb.SetSizes({rows, cols, std::nullopt, std::nullopt});
-    else wb.SetSizes({std::nullopt, std::nullopt, rows, cols});
-
-    target.BeginUpdate();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            target.SetCell(c, r, matrix[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    target.EndUpdate();
 }
 
 } // namespace brevanta

@@ -9,7 +9,6 @@
 namespace brevanta {
 
 class MatrixGrid;
-class Workbench;
 
 // A matrix as text, row by row: rows[r][c] is the entry in row r+1, column
 // c+1. Every row has the same number of entries.
@@ -57,11 +56,5 @@ std::string TabSeparatedText(const MatrixRows& matrix);
 
 // The same block as an HTML table, for programs that paste rich text.
 std::string HtmlTable(const MatrixRows& matrix);
-
-// Fills matrix 1 (target is wb.m1) or matrix 2 (wb.m2) with `matrix`, read
-// by ReadMatrixText: its dimension boxes take the new size through their
-// change handlers, exactly as if the user had chosen it, then the cells take
-// the entries. Cells outside the new extent keep their texts.
-void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix);
 
 } // namespace brevanta
