@@ -55,6 +55,9 @@ inline constexpr std::string_view kErrorIconName = "Error";
 inline constexpr std::string_view kShortenedMessageNote =
     "The message is shortened; Show Details gives the whole of it";
 inline constexpr std::string_view kWholeMessageName = "Whole message";
+// What the error box says of a failure that brought no message of its own.
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
+inline constexpr std::string_view kUnexpectedFailure = "Unexpected failure";
 std::string ErrorBoxName(std::string_view caption, std::string_view cell);
 // Sentences joined as one description: "Matrix 2, row 1, column 3. The
 // message is shortened; ...".

@@ -166,11 +166,11 @@ void RunHandler(const std::function<void()>& handler)
         Report(QString::fromStdString(e.Message()),
                e.Cell() ? QString::fromStdString(FailedCellWords(*e.Cell())) : QString());
     } catch (const std::bad_alloc&) {
-        Report(QStringLiteral("Out of memory"));
+        Report(Text(std::string(kOutOfMemory)));
     } catch (const std::exception& e) {
         Report(QString::fromUtf8(e.what()));
     } catch (...) {
-        Report(QStringLiteral("Unexpected failure"));
+        Report(Text(std::string(kUnexpectedFailure)));
     }
 }
 

@@ -340,7 +340,7 @@ void PracticeWindow::FollowTask()
     taskInner->setCurrentIndex(spec.inner - 1);
     taskCols2->setCurrentIndex(spec.cols2 - 1);
     taskRange->setCurrentIndex(static_cast<int>(spec.range));
-    taskCode->setText(QStringLiteral("Task code: %1").arg(Text(session_.Code())));
+    taskCode->setText(Text(TaskCodeLine(session_.Code())));
     verdict->clear();
     wrongCells->clear();
     SizeGrids();

@@ -55,7 +55,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
 {
     MatrixGridView* grid = MatrixAt(form, place);
-    if (grid == form.m3) throw Exception("Paste matrix fills matrix 1 or matrix 2: move to one of them first");
+    if (grid == form.m3) throw Exception(std::string(kPasteNeedsFactor));
     // Read whole before anything changes: a text that is no matrix changes
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
@@ -100,7 +100,7 @@ void AddMatrixTransferFeature(TForm1& form1)
                 copyProduct(&ProductMarkdown, "Markdown"));
     actions.Add(Section::Product, QStringLiteral("Copy step log"), {}, [form](QWidget*) {
         const StepLog& log = form->State().Memo1;
-        if (log.Count() == 0) throw Exception("The step log is empty: \"Do it!\" fills it");
+        if (log.Count() == 0) throw Exception(std::string(kStepLogEmpty));
         CopyText(*form, StepLogText(log), Text(CopiedStepLogWords(log.Count())));
     });
 }

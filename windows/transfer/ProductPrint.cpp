@@ -279,7 +279,7 @@ void PrintToPrinter(TForm1& form)
         pages = PrintProduct(wb, printer);
         // The print system may fail the job only once the pages are handed over.
         if (printer.printerState() == QPrinter::Error)
-            throw Exception("The printer reported an error, so the product was not printed");
+            throw Exception(std::string(kPrinterFailed));
     }
     form.announcer->Say(Text(PrintedWords(pages)));
 }
@@ -333,7 +333,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
 {
     const Page page(device);
     QPainter painter;
-    if (!painter.begin(&device)) throw Exception("The page cannot be printed on");
+    if (!painter.begin(&device)) throw Exception(std::string(kCannotPaint));
     const std::optional<WorkedProduct> product = FindWorkedProduct(wb);
     const MatrixRows factor1 = product ? product->factor1 : ShownMatrix(wb.m1);
     const MatrixRows factor2 = product ? product->factor2 : ShownMatrix(wb.m2);
@@ -364,7 +364,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     const QFontMetricsF logMetrics = page.Metrics(logFont);
     const std::vector<std::string> noLines;
     const std::vector<std::string>& lines = product ? wb.Memo1.Items() : noLines;
-    const QString heading = QStringLiteral("Steps of the product, %1 lines").arg(lines.size());
+    const QString heading = Text(StepsHeading(static_cast<int>(lines.size())));
     const double headingTop = y;
     if (product) y += 1.5 * page.Metrics(headingFont).lineSpacing();
 
@@ -406,7 +406,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     std::size_t next = 0;
     for (int number = 1; number <= pages; ++number) {
         if (number > 1) {
-            if (!device.newPage()) throw Exception("The printer could not start a new page");
+            if (!device.newPage()) throw Exception(std::string(kNoNewPage));
             y = 0;
         }
         const int rows = number == 1 ? firstPageRows : pageRows;

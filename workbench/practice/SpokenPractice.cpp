@@ -27,4 +27,9 @@ std::string CodeRefusal(std::string_view message)
     return std::string(message) + ".";
 }
 
+std::string TaskCodeLine(std::string_view code)
+{
+    return "Task code: " + std::string(code);
+}
+
 } // namespace brevanta

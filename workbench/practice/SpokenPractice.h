@@ -19,5 +19,7 @@ std::string NewTaskAnnouncement(std::string_view code, const TaskSpec& spec);
 std::string TaskOpenedAnnouncement(std::string_view code);
 // Why a typed code opens no task, as the sentence shown and said beside it.
 std::string CodeRefusal(std::string_view message);
+// The line that shows the task's code: "Task code: 22D6VY8Q".
+std::string TaskCodeLine(std::string_view code);
 
 } // namespace brevanta

@@ -53,4 +53,9 @@ std::string ExportedWords(int pages, std::string_view fileName)
     return "Exported " + PagesWords(pages) + " to " + std::string(fileName);
 }
 
+std::string StepsHeading(int lines)
+{
+    return "Steps of the product, " + std::to_string(lines) + " lines";
+}
+
 } // namespace brevanta
