@@ -46,7 +46,7 @@ def walk(orca, w):
            expect=[r"Matrix 2, row 2, column 1"])
     w.step("bad paste", lambda: key("ctrl+shift+v"), expect=[r"Row 1, column 1 is empty"])
     orca.focus_window("Brevanta")
-    w.step("report closed", lambda: key("Return"))
+    w.step("report closed", lambda: orca.close_window("Return"))
     orca.focus_window(MAIN)
     # Nothing changed: the cell still holds what the good paste put there.
     w.step("matrix 2: Up", lambda: key("Up"), expect=[r"Matrix 2, row 1, column 1", r"^2 selected"])

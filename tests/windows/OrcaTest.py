@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import OrcaSession  # noqa: E402
 from ScreenReaderTest import Failure  # noqa: E402
 
-TIME_LIMIT = 150
+TIME_LIMIT = 300
 MAIN = "Brevanta by Tolvey"
 ABOUT = "About this program"
 NOISE = r"Selection deleted|Text unselected|unselected"
@@ -115,7 +115,7 @@ def walk(orca, w):
     w.step("About", lambda: key("space"),
            expect=[r"Multiplies up to a 9x9", r"By Tolvey", r"January 19th, 2000", r"Okie dokie"])
     orca.focus_window(ABOUT)
-    w.step("About closed", lambda: key("Return"), expect=[r"About"])
+    w.step("About closed", lambda: orca.close_window("Return"), expect=[r"About"])
     orca.focus_window(MAIN)
 
     # A bad entry: the report names its cell.
@@ -126,7 +126,7 @@ def walk(orca, w):
     w.step("Do it! fails", lambda: key("space"),
            expect=[r"is not a valid integer value", r"Matrix 2, row 1, column 3"])
     orca.focus_window("Brevanta")
-    w.step("report closed", lambda: key("Return"))
+    w.step("report closed", lambda: orca.close_window("Return"))
 
 
 def run(scenario, name, time_limit=TIME_LIMIT):

@@ -242,9 +242,14 @@ void ProgramActionsTest::keyboardMenuStartsOnItsFirstEntry()
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
-            QTest::qWait(50); // the menu's own start
-            active = menu->activeAction() ? menu->activeAction()->text() : QString();
-            QTest::keyClick(menu, Qt::Key_Escape);
+            // The menu picks its entry once it is running, after this call:
+            // read it behind whatever the menu queued when it opened, and
+            // where an entry is due, wait for it.
+            QTimer::singleShot(0, menu, [&, menu] {
+                if (!c.active.isEmpty()) (void)QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; });
+                active = menu->activeAction() ? menu->activeAction()->text() : QString();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
         });
         if (c.keyboard)
             Key(Qt::Key_F10, {}, Qt::ShiftModifier);
@@ -254,17 +259,21 @@ void ProgramActionsTest::keyboardMenuStartsOnItsFirstEntry()
     }
     // The cell editors' edit menu too, on an entry that can be chosen.
     Control<MatrixGridView>("m2")->Editor()->setFocus();
-    const QAction* active = nullptr;
+    bool opened = false;
+    bool onAChoosableEntry = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
-        QTest::qWait(50);
-        active = menu->activeAction();
-        QVERIFY(active && active->isEnabled() && !active->isSeparator());
+        opened = true;
+        (void)QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }); // checked below
+        // The edit menu's own entries go with it: look at the entry while it is open.
+        const QAction* active = menu->activeAction();
+        onAChoosableEntry = active && active->isEnabled() && !active->isSeparator();
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     Key(Qt::Key_F10, {}, Qt::ShiftModifier);
-    QVERIFY(active);
+    QVERIFY(opened);
+    QVERIFY(onAChoosableEntry);
     QVERIFY(ran.isEmpty());
 }
 

@@ -298,12 +298,14 @@ void ZilLineTest::writingTheSameValueStillRepaints()
     line->setGeometry(10, 10, 40, 20);
     line->SetPenColor(Qt::blue);
     line->SetDrawLines(lpLeft | lpRight | lpBottom);
-    scene.showAndWait();
     PaintCounter paints(line);
+    scene.showAndWait();
 
-    // Once the window has settled nothing repaints the control by itself, so
-    // each paint below comes from the write before it.
-    QTest::qWait(50);
+    // Once the window is active and the control has had its first paint,
+    // nothing repaints it by itself, so each paint below comes from the write
+    // before it.
+    QVERIFY(QTest::qWaitForWindowActive(&scene));
+    QTRY_VERIFY(paints.count > 0);
     paints.count = 0;
     QTest::qWait(50);
     QCOMPARE(paints.count, 0);

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import OrcaSession  # noqa: E402
 from ScreenReaderTest import Failure  # noqa: E402
 
-TIME_LIMIT = 120
+TIME_LIMIT = 300
 MAIN = "Brevanta by Tolvey"
 REPORT = "brevanta"  # the error report's caption: the program file's name
 
@@ -39,11 +39,16 @@ def main():
         with OrcaSession(sys.argv[1], ["--zoom=200"]) as orca:
             heard(orca, lambda: orca.focus_window(REPORT),
                   r"screen has no room for the window at 200.*it shows at 150")
-            orca.key("Return")
-            orca.focus_window(MAIN)
+            # The next report has the same title: this one must be gone first.
+            # And Orca must be done with the main window's return before the
+            # next report comes: were it still working through those events
+            # then, it would find the report already active and take it in
+            # silently, saying only its button.
+            heard(orca, lambda: (orca.close_window("Return"), orca.focus_window(MAIN)),
+                  r"^%s frame" % MAIN)
             heard(orca, lambda: (orca.key("ctrl+equal"), orca.focus_window(REPORT)),
                   r"screen has no room for the window at 175.*it shows at 150")
-            orca.key("Return")
+            orca.close_window("Return")
     except Failure as failure:
         print("Zoom Orca test FAILED: %s" % failure, file=sys.stderr)
         return 1

@@ -52,6 +52,9 @@ sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
+# An event Orca received from an application: "... - OBJECT EVENT: kind (...)",
+# the application's name on the line after.
+OBJECT_EVENT = re.compile(r" - OBJECT EVENT: ")
 # "SPEECH OUTPUT: 'text'" then, for most utterances, the voice it was said in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*)?$")
 # speech-dispatcher's own configuration, read from the session's config
@@ -63,6 +66,10 @@ AudioALSADevice "null"
 DefaultModule espeak-ng
 LogLevel 1
 """
+
+
+# Generous: on a busy machine a key can take seconds to go round.
+KEY_TIMEOUT = 30
 
 
 class OrcaSession:
@@ -81,9 +88,12 @@ class OrcaSession:
         self.tmp = None
         self.xvfb_messages = None
         self.program_errors = []
+        self.log_lines = []       # Orca's debug log, line by line
         self.env = None
         self.program = None
+        self.app_name = os.path.basename(program)  # as the program tells the accessibility bus
         self.window = None
+        self.title = None
 
     # -- set-up and shut-down ---------------------------------------------
 
@@ -136,12 +146,11 @@ class OrcaSession:
         self.started.append(self.orca)
         threading.Thread(target=self._read_orca_log, daemon=True).start()
         # Orca listens for events once it has started its registry.
-        self.wait_logged(r"ORCA: Starting registry", timeout=30)
+        self.wait_logged(r"ORCA: Starting registry", timeout=120)
 
     def _read_orca_log(self):
         copy = open(self.log_path, "w") if self.log_path else None
         pending = b""
-        self.log_lines = []
         debug_log = open(self.debug_path, "rb")
         try:
             while True:
@@ -211,6 +220,7 @@ class OrcaSession:
 
     def focus_window(self, title):
         """Gives the window with this exact title the keyboard; no window manager does."""
+        self.title = title
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
         return self.window
@@ -219,14 +229,81 @@ class OrcaSession:
         if self.window:
             self.xdotool("windowfocus", "--sync", self.window)
 
-    def key(self, *keys, delay=120):
-        """Presses keys (xdotool names: "Tab", "ctrl+a", "Down") on the focused window."""
-        self._refocus()
-        self.xdotool("key", "--delay", str(delay), *keys)
+    # With accessibility on, the program hands every key to the accessibility
+    # registry first (AT-SPI's NotifyListenersSync, so that Orca may take it)
+    # and acts on it only when the answer comes, or when 100 ms have passed
+    # without one. Until then the key waits in a queue, aimed at the widget
+    # that had the focus when it came. A key that comes while an earlier one
+    # still waits is aimed at the old focus: a second Tab then moves from
+    # where the first one started, and a busy machine loses the step. When
+    # an answer comes late, later answers are taken for the wrong keys. So
+    # each key is sent alone, and the next only once the program has acted
+    # on it: the program has sent an event since the key was pressed (every
+    # key these tests press moves the focus, changes a text or a window, or
+    # says something), and Orca has fallen quiet again. Orca's own log of
+    # the key proves nothing here: a shortcut's press never reaches it, and
+    # a key that closes a window may have no release.
 
-    def type(self, text, delay=120):
+    def key(self, *keys):
+        """Presses keys (xdotool names: "Tab", "ctrl+a", "Down") on the focused
+        window, one at a time, each once the program has taken the one before."""
+        for index, name in enumerate(keys):
+            self._press(["key", name], last=index == len(keys) - 1)
+
+    def type(self, text):
+        """Types text on the focused window, a character at a time, as key does."""
+        for index, char in enumerate(text):
+            self._press(["type", char], last=index == len(text) - 1)
+
+    def close_window(self, *keys):
+        """Presses keys on the focused window and waits until the window is gone,
+        so that a later window of the same title is not taken for it."""
+        window = self.window
+        self.key(*keys)
+        end = time.monotonic() + KEY_TIMEOUT
+        while window in self._visible_windows(self.title):
+            if time.monotonic() > end:
+                raise Failure("the window %r stayed open after %s" % (self.title, " ".join(keys)))
+            time.sleep(0.05)
+        self.window = None
+
+    def _visible_windows(self, title):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
+                               env=self.env, capture_output=True, text=True, timeout=20)
+        return found.stdout.split()
+
+    def _press(self, xdotool_args, last):
         self._refocus()
-        self.xdotool("type", "--delay", str(delay), text)
+        start = self.log_mark()
+        self.xdotool(*xdotool_args)
+        what = " ".join(xdotool_args)
+        self._wait_log(lambda lines, i: OBJECT_EVENT.search(lines[i])
+                       and "app.name='%s'" % self.app_name in lines[i + 1], start,
+                       "an event of the program after " + what)
+        if not last:
+            self.settled(KEY_TIMEOUT)
+
+    def log_mark(self):
+        with self.lock:
+            return len(self.log_lines)
+
+    def _wait_log(self, found, since, what):
+        """The index of the first line of Orca's log from `since` for which
+        found(lines, index) holds; fails after KEY_TIMEOUT seconds."""
+        end = time.monotonic() + KEY_TIMEOUT
+        index = since
+        while True:
+            with self.lock:
+                lines = self.log_lines  # only ever grows
+                known = len(lines)
+            # The last line may lack the one after it; look at it again later.
+            while index < known - 1:
+                if found(lines, index):
+                    return index
+                index += 1
+            if time.monotonic() > end:
+                raise Failure("Orca's log never showed %s" % what)
+            time.sleep(0.02)
 
     # -- what Orca said ---------------------------------------------------
 
