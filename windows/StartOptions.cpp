@@ -279,7 +279,7 @@ StartOptions ReadStartOptions(const CommandLine& commandLine)
         options.zoomForThisRun = true;
         std::string error;
         if (const auto level = ParseZoomLevel(commandLine.zoom->toStdString(), error)) options.zoom = *level;
-        else options.warning = QString::fromStdString(error) + QStringLiteral("; starting at 100 %.");
+        else options.warning = QString::fromStdString(ZoomRefusedAtStart(error));
         return options;
     }
     QSettings settings = ProgramSettings();

@@ -1,6 +1,7 @@
 #include "windows/Unit1.h"
 
 #include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/base/FailureReport.h"
 #include "windows/base/FitText.h"
@@ -177,9 +178,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     // a box: the verdict is said when it flips, and so is a finished product.
     announcer = new Announcer(this);
     connections_.push_back(wb_.VerdictChanged.ConnectScoped(
-        [this] { announcer->Say(QString::fromStdString(VerdictAnnouncement(wb_))); }));
+        [this] { announcer->Say(Text(VerdictAnnouncement(wb_))); }));
     connections_.push_back(wb_.ProductDone.ConnectScoped(
-        [this] { announcer->Say(QString::fromStdString(ProductAnnouncement(wb_))); }));
+        [this] { announcer->Say(Text(ProductAnnouncement(wb_))); }));
 
     // What assistive technology says of each control beyond what it shows.
     // A label's name is its caption: a screen reader reads the number or the

@@ -74,6 +74,11 @@ std::string ZoomLevelList()
     return list;
 }
 
+std::string ZoomRefusedAtStart(std::string_view error)
+{
+    return std::string(error) + "; starting at 100 %.";
+}
+
 std::optional<int> ParseZoomLevel(std::string_view text, std::string& error)
 {
     std::string_view digits = text;

@@ -65,6 +65,10 @@ std::optional<int> ParseZoomLevel(std::string_view text, std::string& error);
 // "100, 125, 150, 175, 200, 250 and 300"
 std::string ZoomLevelList();
 
+// What the program says of a start level it could not read, `error` being
+// ParseZoomLevel's reason: "<error>; starting at 100 %."
+std::string ZoomRefusedAtStart(std::string_view error);
+
 // What went wrong with the settings file that keeps the zoom level.
 enum class SettingsFault { CannotRead, CannotWrite };
 // Why the level the user zooms to will not be there at the next start,
