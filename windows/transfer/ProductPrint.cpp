@@ -4,6 +4,7 @@
 #include "windows/base/Announcer.h"
 #include "windows/base/CellText.h"
 #include "windows/base/ProgramActions.h"
+#include "windows/base/SaveFile.h"
 #include "workbench/Exceptions.h"
 #include "workbench/transfer/SpokenTransfer.h"
 #include "workbench/transfer/WorkedProduct.h"
@@ -19,17 +20,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace brevanta {
 
@@ -231,28 +226,7 @@ int WritePdfFile(const Workbench& wb, const QString& path, const QPageLayout& la
         writer.setPageLayout(layout);
         pages = PrintProduct(wb, writer);
     }
-    const auto failure = [&path](const QString& reason) {
-        return Exception(PdfWriteFailure(path.toStdString(), reason.toStdString()));
-    };
-    // Unbuffered: Qt 6.4's QSaveFile renames into place even when the write
-    // that empties its buffer as it closes fails. Thrown out of here, the
-    // QSaveFile removes what it had written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw failure(file.errorString());
-    for (qint64 done = 0; done < pdf.size();) {
-        // A write cut short by a full disk is followed by one that fails and
-        // says why.
-        const qint64 written = file.write(pdf.constData() + done, pdf.size() - done);
-        if (written <= 0) throw failure(file.errorString());
-        done += written;
-    }
-#ifdef Q_OS_UNIX
-    // An I/O error, or a quota on a network disk, may show only once the data
-    // goes to the disk. QSaveFile syncs as it commits, but does not look at
-    // the answer; here the old file still stands.
-    if (::fsync(file.handle()) != 0) throw failure(qt_error_string(errno));
-#endif
-    if (!file.commit()) throw failure(file.errorString());
+    SaveFileWhole(path, pdf, PdfWriteFailure);
     return pages;
 }
 
