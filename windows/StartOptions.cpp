@@ -1,5 +1,7 @@
 #include "windows/StartOptions.h"
 
+#include "workbench/Words.h"
+
 #include "windows/base/Announcer.h"
 #include "windows/base/FailureReport.h"
 #include "windows/view/WindowZoom.h"
@@ -89,6 +91,18 @@ const QString kHelp = QStringLiteral("help");
 const QString kHelpAll = QStringLiteral("help-all");
 const QString kVersion = QStringLiteral("version");
 const QString kZoom = QStringLiteral("zoom");
+const QString kLang = QStringLiteral("lang");
+
+// "en (English), de (Deutsch) and es (Español)": the languages --lang takes.
+QString LanguageList()
+{
+    QStringList names;
+    for (const Language& language : kLanguages)
+        names << QStringLiteral("%1 (%2)").arg(QLatin1String(language.code.data()),
+                                               QString::fromUtf8(language.name.data(), language.name.size()));
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
 
 // The program's own options; Qt's are there for the help text only, shown
 // by --help-all.
@@ -104,6 +118,11 @@ void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
                                         QStringLiteral("Shows the windows at PERCENT of their size for this run: %1.")
                                             .arg(QString::fromStdString(ZoomLevelList())),
                                         QStringLiteral("PERCENT")));
+    parser.addOption(QCommandLineOption(kLang,
+                                        QStringLiteral("Shows the program in LANGUAGE for this run, in place of the "
+                                                       "desktop's language: %1.")
+                                            .arg(LanguageList()),
+                                        QStringLiteral("LANGUAGE")));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QLatin1String(qt.name), QLatin1String(qt.description));
         if (qt.value) option.setValueName(QLatin1String(qt.value));
@@ -269,6 +288,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     else if (parser.isSet(kHelp)) line.out += HelpText(program, false);
     if (!line.out.isEmpty()) line.ask = CommandLine::Ask::Answer;
     if (parser.isSet(kZoom)) line.zoom = parser.value(kZoom);
+    if (parser.isSet(kLang)) {
+        // Only a code of the list is taken: the value never reaches a path.
+        const QString value = parser.value(kLang);
+        const auto shipped = ShippedLanguage(value.toStdString());
+        if (!shipped)
+            return Mistake(program, QStringLiteral("Unknown language '%1'; the languages are %2.").arg(value, LanguageList()));
+        line.language = QString::fromLatin1(shipped->data(), static_cast<qsizetype>(shipped->size()));
+    }
     return line;
 }
 

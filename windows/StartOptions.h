@@ -24,10 +24,12 @@ struct CommandLine {
     QString err;
     // The --zoom value as given, when given.
     std::optional<QString> zoom;
+    // The --lang code, when given: always one of a language the program has.
+    std::optional<QString> language;
 };
 
 // Reads the program's arguments, the program's name first: its own options
-// (`--zoom=PERCENT`, `-h`/`--help`, `--help-all`, `-v`/`--version`, short
+// (`--zoom=PERCENT`, `--lang=CODE`, `-h`/`--help`, `--help-all`, `-v`/`--version`, short
 // ones also run together as in `-hv`) and Qt's standard options, in the
 // forms Qt takes them (`-platform offscreen`, `--platform offscreen`,
 // `-style=fusion`, ...), which are left to Qt. Anything else is a mistake:

@@ -1,5 +1,6 @@
 #include "windows/AccessibleRoles.h"
 #include "windows/base/FailureReport.h"
+#include "windows/Languages.h"
 #include "windows/ProgramFeatures.h"
 #include "windows/StartOptions.h"
 #include "windows/Unit1.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // Before any text is worded: the windows, the workbench's captions and
+    // what the start may have to say.
+    brevanta::InstallLanguage(brevanta::RunLanguage(commandLine.language), brevanta::ProgramCatalogFolders());
     const brevanta::StartOptions options = brevanta::ReadStartOptions(commandLine);
     if (!options.warning.isEmpty())
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(options.warning));

@@ -1,6 +1,8 @@
 // Characters that a message must name because the user cannot see them.
 #include "workbench/CharacterNames.h"
 
+#include "workbench/Words.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -19,62 +21,62 @@ struct Named {
 // space, or as the same thing as another: a visible character is shown as
 // itself in quotes.
 constexpr Named kNames[] = {
-    {0x0009, 0x0009, "a tab"},
-    {0x000A, 0x000A, "a line feed"},
-    {0x000D, 0x000D, "a carriage return"},
-    {0x0020, 0x0020, "a space"},
-    {0x00A0, 0x00A0, "a no-break space"},
-    {0x00AD, 0x00AD, "a soft hyphen"},
-    {0x034F, 0x034F, "a combining grapheme joiner"},
-    {0x061C, 0x061C, "an Arabic letter mark"},
-    {0x115F, 0x1160, "a Hangul filler"},
-    {0x1680, 0x1680, "an ogham space mark"},
-    {0x180E, 0x180E, "a Mongolian vowel separator"},
-    {0x2000, 0x2000, "an en quad"},
-    {0x2001, 0x2001, "an em quad"},
-    {0x2002, 0x2002, "an en space"},
-    {0x2003, 0x2003, "an em space"},
-    {0x2004, 0x2004, "a three-per-em space"},
-    {0x2005, 0x2005, "a four-per-em space"},
-    {0x2006, 0x2006, "a six-per-em space"},
-    {0x2007, 0x2007, "a figure space"},
-    {0x2008, 0x2008, "a punctuation space"},
-    {0x2009, 0x2009, "a thin space"},
-    {0x200A, 0x200A, "a hair space"},
-    {0x200B, 0x200B, "a zero-width space"},
-    {0x200C, 0x200C, "a zero-width non-joiner"},
-    {0x200D, 0x200D, "a zero-width joiner"},
-    {0x200E, 0x200E, "a left-to-right mark"},
-    {0x200F, 0x200F, "a right-to-left mark"},
-    {0x2028, 0x2028, "a line separator"},
-    {0x2029, 0x2029, "a paragraph separator"},
-    {0x202A, 0x202A, "a left-to-right embedding"},
-    {0x202B, 0x202B, "a right-to-left embedding"},
-    {0x202C, 0x202C, "a pop directional formatting"},
-    {0x202D, 0x202D, "a left-to-right override"},
-    {0x202E, 0x202E, "a right-to-left override"},
-    {0x202F, 0x202F, "a narrow no-break space"},
-    {0x205F, 0x205F, "a medium mathematical space"},
-    {0x2060, 0x2060, "a word joiner"},
-    {0x2061, 0x2061, "an invisible function application"},
-    {0x2062, 0x2062, "an invisible times"},
-    {0x2063, 0x2063, "an invisible separator"},
-    {0x2064, 0x2064, "an invisible plus"},
-    {0x2066, 0x2066, "a left-to-right isolate"},
-    {0x2067, 0x2067, "a right-to-left isolate"},
-    {0x2068, 0x2068, "a first strong isolate"},
-    {0x2069, 0x2069, "a pop directional isolate"},
-    {0x206A, 0x206F, "a formatting character"},
-    {0x3000, 0x3000, "an ideographic space"},
-    {0x3164, 0x3164, "a Hangul filler"},
-    {0xFE00, 0xFE0F, "a variation selector"},
-    {0xFEFF, 0xFEFF, "a byte order mark"},
-    {0xFFA0, 0xFFA0, "a Hangul filler"},
-    {0xFFF9, 0xFFFB, "an interlinear annotation character"},
-    {0x1D173, 0x1D17A, "a musical formatting character"},
-    {0xE0001, 0xE0001, "a language tag"},
-    {0xE0020, 0xE007F, "a tag character"},
-    {0xE0100, 0xE01EF, "a variation selector"},
+    {0x0009, 0x0009, N_("a tab")},
+    {0x000A, 0x000A, N_("a line feed")},
+    {0x000D, 0x000D, N_("a carriage return")},
+    {0x0020, 0x0020, N_("a space")},
+    {0x00A0, 0x00A0, N_("a no-break space")},
+    {0x00AD, 0x00AD, N_("a soft hyphen")},
+    {0x034F, 0x034F, N_("a combining grapheme joiner")},
+    {0x061C, 0x061C, N_("an Arabic letter mark")},
+    {0x115F, 0x1160, N_("a Hangul filler")},
+    {0x1680, 0x1680, N_("an ogham space mark")},
+    {0x180E, 0x180E, N_("a Mongolian vowel separator")},
+    {0x2000, 0x2000, N_("an en quad")},
+    {0x2001, 0x2001, N_("an em quad")},
+    {0x2002, 0x2002, N_("an en space")},
+    {0x2003, 0x2003, N_("an em space")},
+    {0x2004, 0x2004, N_("a three-per-em space")},
+    {0x2005, 0x2005, N_("a four-per-em space")},
+    {0x2006, 0x2006, N_("a six-per-em space")},
+    {0x2007, 0x2007, N_("a figure space")},
+    {0x2008, 0x2008, N_("a punctuation space")},
+    {0x2009, 0x2009, N_("a thin space")},
+    {0x200A, 0x200A, N_("a hair space")},
+    {0x200B, 0x200B, N_("a zero-width space")},
+    {0x200C, 0x200C, N_("a zero-width non-joiner")},
+    {0x200D, 0x200D, N_("a zero-width joiner")},
+    {0x200E, 0x200E, N_("a left-to-right mark")},
+    {0x200F, 0x200F, N_("a right-to-left mark")},
+    {0x2028, 0x2028, N_("a line separator")},
+    {0x2029, 0x2029, N_("a paragraph separator")},
+    {0x202A, 0x202A, N_("a left-to-right embedding")},
+    {0x202B, 0x202B, N_("a right-to-left embedding")},
+    {0x202C, 0x202C, N_("a pop directional formatting")},
+    {0x202D, 0x202D, N_("a left-to-right override")},
+    {0x202E, 0x202E, N_("a right-to-left override")},
+    {0x202F, 0x202F, N_("a narrow no-break space")},
+    {0x205F, 0x205F, N_("a medium mathematical space")},
+    {0x2060, 0x2060, N_("a word joiner")},
+    {0x2061, 0x2061, N_("an invisible function application")},
+    {0x2062, 0x2062, N_("an invisible times")},
+    {0x2063, 0x2063, N_("an invisible separator")},
+    {0x2064, 0x2064, N_("an invisible plus")},
+    {0x2066, 0x2066, N_("a left-to-right isolate")},
+    {0x2067, 0x2067, N_("a right-to-left isolate")},
+    {0x2068, 0x2068, N_("a first strong isolate")},
+    {0x2069, 0x2069, N_("a pop directional isolate")},
+    {0x206A, 0x206F, N_("a formatting character")},
+    {0x3000, 0x3000, N_("an ideographic space")},
+    {0x3164, 0x3164, N_("a Hangul filler")},
+    {0xFE00, 0xFE0F, N_("a variation selector")},
+    {0xFEFF, 0xFEFF, N_("a byte order mark")},
+    {0xFFA0, 0xFFA0, N_("a Hangul filler")},
+    {0xFFF9, 0xFFFB, N_("an interlinear annotation character")},
+    {0x1D173, 0x1D17A, N_("a musical formatting character")},
+    {0xE0001, 0xE0001, N_("a language tag")},
+    {0xE0020, 0xE007F, N_("a tag character")},
+    {0xE0100, 0xE01EF, N_("a variation selector")},
 };
 
 std::string CodeOf(char32_t code)
@@ -133,11 +135,12 @@ std::string InvisibleName(char32_t code)
     if (named != std::begin(kNames)) {
         const Named& candidate = *std::prev(named);
         if (code <= candidate.last) {
-            if (code == 0x20) return candidate.name; // seen often enough to need no number
-            return std::string(candidate.name) + " (" + CodeOf(code) + ")";
+            if (code == 0x20) return Tr(candidate.name); // seen often enough to need no number
+            // TRANSLATORS: a character's name and its number, "a tab (U+0009)".
+            return Format(Tr("%1 (%2)"), Tr(candidate.name), CodeOf(code));
         }
     }
-    if (IsControl(code)) return "a control character (" + CodeOf(code) + ")";
+    if (IsControl(code)) return Format(Tr("a control character (%1)"), CodeOf(code));
     return {};
 }
 
@@ -206,11 +209,12 @@ std::string CharacterInMessage(std::string_view text, const Utf8Character& ch)
     if (!ch.valid) {
         char buffer[8];
         std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(ch.code));
-        return std::string("a byte that is not UTF-8 (") + buffer + ")";
+        return Format(Tr("a byte that is not UTF-8 (%1)"), buffer);
     }
     std::string name = InvisibleName(ch.code);
     if (!name.empty()) return name;
-    return "\"" + std::string(text.substr(0, ch.size)) + "\"";
+    // TRANSLATORS: a character quoted as it is, in a message about it.
+    return Format(Tr("\"%1\""), text.substr(0, ch.size));
 }
 
 } // namespace brevanta

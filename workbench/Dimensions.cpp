@@ -30,12 +30,12 @@ void Workbench::CheckDimensions()
     const bool could = butGo.Enabled();
     // The inner dimensions are compared as the labels' texts, not as numbers.
     if (c1.Caption() == r2.Caption()) {
-        stat1.SetCaption(texts::kStatEqual);
-        stat2.SetCaption(texts::kStatResult);
+        stat1.SetCaption(Tr(texts::kStatEqual));
+        stat2.SetCaption(Tr(texts::kStatResult));
         butGo.SetEnabled(true);
     } else {
-        stat1.SetCaption(texts::kStatNotEqual);
-        stat2.SetCaption(texts::kStatImpossible);
+        stat1.SetCaption(Tr(texts::kStatNotEqual));
+        stat2.SetCaption(Tr(texts::kStatImpossible));
         butGo.SetEnabled(false);
     }
     // The result follows the outer dimensions whatever the verdict. The labels

@@ -1,4 +1,5 @@
 #include "workbench/IntegerText.h"
+#include "workbench/Words.h"
 
 #include "workbench/Exceptions.h"
 
@@ -68,12 +69,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text)
 
 std::string NotAnIntegerMessage(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 32);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    return message;
+    return Format(Tr("'%1' is not a valid integer value"), text);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "workbench/MatrixGrid.h"
 
+#include "workbench/Words.h"
+
 #include "workbench/Exceptions.h"
 
 #include <stdexcept>
@@ -190,12 +192,12 @@ void MatrixRowView::SetText(std::string_view text)
 
 void MatrixRowView::Insert(int, std::string_view)
 {
-    throw EInvalidGridOperation("Cannot insert or delete rows from grid");
+    throw EInvalidGridOperation(Tr("Cannot insert or delete rows from grid"));
 }
 
 void MatrixRowView::Delete(int)
 {
-    throw EInvalidGridOperation("Cannot insert or delete rows from grid");
+    throw EInvalidGridOperation(Tr("Cannot insert or delete rows from grid"));
 }
 
 } // namespace brevanta

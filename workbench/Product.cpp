@@ -3,6 +3,7 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
+#include "workbench/Words.h"
 #include "workbench/StepLines.h"
 
 #include <new>
@@ -25,12 +26,12 @@ std::int32_t Factor(const MatrixGrid& grid, int matrix, int col, int row)
 
 [[noreturn]] void TermOverflow(std::int32_t a, std::int32_t b)
 {
-    throw EIntOverflow("Integer overflow in " + IntToStr(a) + " x " + IntToStr(b));
+    throw EIntOverflow(Format(Tr("Integer overflow in %1 x %2"), IntToStr(a), IntToStr(b)));
 }
 
 [[noreturn]] void TotalOverflow(std::int32_t t, std::int32_t p)
 {
-    throw EIntOverflow("Integer overflow in the total " + IntToStr(t) + " + " + IntToStr(p));
+    throw EIntOverflow(Format(Tr("Integer overflow in the total %1 + %2"), IntToStr(t), IntToStr(p)));
 }
 
 } // namespace
@@ -40,13 +41,14 @@ void Workbench::AddLogLine(std::string S)
     try {
         Memo1.Add(std::move(S), logStep_);
     } catch (const std::bad_alloc&) {
-        throw EOutOfResources("Unable to insert a line");
+        throw EOutOfResources(Tr("Unable to insert a line"));
     }
 }
 
 void Workbench::butGoClick(Control*)
 {
     Memo1.Clear();
+    const StepWords words = StepWords::Current();
     // The bounds come from the grids' counts, read as the loops reach them:
     // rows from m1, result columns from m2, terms from m1's columns.
     const int R = m1.RowCount();
@@ -54,7 +56,7 @@ void Workbench::butGoClick(Control*)
         const int C = m2.ColCount();
         for (int c = 0; c < C; ++c) {
             logStep_ = {r, c, LogStep::kNoTerm};
-            AddLogLine(CellStartLine(r, c));
+            AddLogLine(CellStartLine(words, r, c));
             std::int32_t t = 0;
             const int K = m1.ColCount();
             for (int k = 0; k < K; ++k) {
@@ -68,10 +70,10 @@ void Workbench::butGoClick(Control*)
                 t = sum;
                 logStep_.term = k;
                 AddLogLine(TermLine(a, b, p));
-                AddLogLine(TotalLine(p, t));
+                AddLogLine(TotalLine(words, p, t));
             }
             logStep_.term = LogStep::kNoTerm;
-            AddLogLine(std::string(texts::kFinishedCell));
+            AddLogLine(std::string(words.finished));
             AddLogLine(std::string(texts::kSeparator));
             m3.SetCell(c, r, IntToStr(t));
         }

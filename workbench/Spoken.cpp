@@ -7,63 +7,69 @@ namespace brevanta {
 
 std::string CellPlace(int col, int row)
 {
-    return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1);
+    return Format(Tr("row %1, column %2"), row + 1, col + 1);
 }
 
 std::string SizeWords(int rows, int cols)
 {
-    return std::to_string(rows) + " by " + std::to_string(cols);
+    return Format(Tr("%1 by %2"), rows, cols);
 }
 
 std::string EditorName(std::string_view grid, int col, int row)
 {
-    return (grid.empty() ? std::string("Cell") : std::string(grid)) + ", " + CellPlace(col, row);
+    if (grid.empty()) return Format(Tr("Cell, row %1, column %2"), row + 1, col + 1);
+    return Format(Tr("%1, row %2, column %3"), grid, row + 1, col + 1);
 }
 
 std::string RowHeading(int row)
 {
-    return "Row " + std::to_string(row + 1);
+    return Format(Tr("Row %1"), row + 1);
 }
 
 std::string ColumnHeading(int col)
 {
-    return "Column " + std::to_string(col + 1);
+    return Format(Tr("Column %1"), col + 1);
 }
 
 std::string SpokenCell(std::string_view text, int col, int row)
 {
-    return (text.empty() ? std::string("blank") : std::string(text)) + ", " + CellPlace(col, row);
+    if (text.empty()) return Format(Tr("blank, row %1, column %2"), row + 1, col + 1);
+    return Format(Tr("%1, row %2, column %3"), text, row + 1, col + 1);
 }
 
 std::string FailedCellWords(const FailedCell& cell)
 {
-    return "Matrix " + std::to_string(cell.matrix) + ", " + CellPlace(cell.col, cell.row);
+    return Format(Tr("Matrix %1, row %2, column %3"), cell.matrix, cell.row + 1, cell.col + 1);
 }
 
 std::string VerdictAnnouncement(const Workbench& wb)
 {
-    std::string words = wb.stat1.Caption() + ". " + wb.stat2.Caption();
     // The result's size is what the red bracket points at on screen.
     if (wb.butGo.Enabled())
-        words += ": " + SizeWords(wb.m3.RowCount(), wb.m3.ColCount());
-    return words + (wb.butGo.Enabled() ? ". Do it! is available." : ". Do it! is unavailable.");
+        return Format(Tr("%1. %2: %3. Do it! is available."), wb.stat1.Caption(), wb.stat2.Caption(),
+                      SizeWords(wb.m3.RowCount(), wb.m3.ColCount()));
+    return Format(Tr("%1. %2. Do it! is unavailable."), wb.stat1.Caption(), wb.stat2.Caption());
 }
 
 std::string ProductAnnouncement(const Workbench& wb)
 {
-    return "Result " + SizeWords(wb.m3.RowCount(), wb.m3.ColCount()) + " ready, "
-        + std::to_string(wb.Memo1.Count()) + (wb.Memo1.Count() == 1 ? " line" : " lines") + " in the log";
+    const int lines = wb.Memo1.Count();
+    return Format(TrN("Result %1 ready, %2 line in the log", "Result %1 ready, %2 lines in the log",
+                      static_cast<std::uint64_t>(lines)),
+                  SizeWords(wb.m3.RowCount(), wb.m3.ColCount()), lines);
 }
 
 std::string ErrorBoxName(std::string_view caption, std::string_view cell)
 {
-    return std::string(caption) + ", " + std::string(cell);
+    return Format(Tr("%1, %2"), caption, cell);
 }
 
 std::string JoinedSentences(const std::vector<std::string>& sentences)
 {
     std::string joined;
-    for (const std::string& sentence : sentences) joined += (joined.empty() ? "" : ". ") + sentence;
+    // "%1. %2": a language may end and join sentences with other marks.
+    for (const std::string& sentence : sentences)
+        joined = joined.empty() ? sentence : Format(Tr("%1. %2"), joined, sentence);
     return joined;
 }
 
@@ -83,14 +89,15 @@ std::string AboutDescription(const std::vector<std::string>& texts)
             space = false;
             sentence += ch;
         }
-        words += (words.empty() ? "" : " ") + sentence + ".";
+        const std::string ended = Format(Tr("%1."), sentence);
+        words += (words.empty() ? "" : " ") + ended;
     }
     return words;
 }
 
 std::string SpokenLogLine(std::string_view line)
 {
-    if (line == texts::kSeparator) return "Separator";
+    if (line == texts::kSeparator) return Tr("Separator");
     return std::string(line);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workbench/Exceptions.h"
+#include "workbench/Words.h"
 
 #include <string>
 #include <string_view>
@@ -51,13 +52,13 @@ std::string ProductAnnouncement(const Workbench& wb);
 // name with the cell a failure is about ("Brevanta, Matrix 2, row 1, column
 // 3"), what a shortened message says of the rest, the name of the whole
 // message's field, and the description made of those sentences.
-inline constexpr std::string_view kErrorIconName = "Error";
+inline constexpr std::string_view kErrorIconName = N_("Error");
 inline constexpr std::string_view kShortenedMessageNote =
-    "The message is shortened; Show Details gives the whole of it";
-inline constexpr std::string_view kWholeMessageName = "Whole message";
+    N_("The message is shortened; Show Details gives the whole of it");
+inline constexpr std::string_view kWholeMessageName = N_("Whole message");
 // What the error box says of a failure that brought no message of its own.
-inline constexpr std::string_view kOutOfMemory = "Out of memory";
-inline constexpr std::string_view kUnexpectedFailure = "Unexpected failure";
+inline constexpr std::string_view kOutOfMemory = N_("Out of memory");
+inline constexpr std::string_view kUnexpectedFailure = N_("Unexpected failure");
 std::string ErrorBoxName(std::string_view caption, std::string_view cell);
 // Sentences joined as one description: "Matrix 2, row 1, column 3. The
 // message is shortened; ...".

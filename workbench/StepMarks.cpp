@@ -1,5 +1,6 @@
 // Which cells of the three grids a line of the step log is about.
 #include "workbench/StepMarks.h"
+#include "workbench/Words.h"
 
 #include "workbench/Spoken.h"
 
@@ -26,12 +27,13 @@ std::string DescribeStep(const LogStep& step)
     // Counted from 1, as the grids read their cells: the line's own text
     // counts from 0, and these words must lead to the cell the grid calls
     // by the same number.
-    const std::string r = std::to_string(step.row + 1);
-    const std::string c = std::to_string(step.col + 1);
-    const std::string result = ", result " + CellPlace(step.col, step.row);
-    if (step.term == LogStep::kNoTerm) return "row " + r + " of matrix 1 times column " + c + " of matrix 2" + result;
-    return CellPlace(step.term, step.row) + " of matrix 1 times " + CellPlace(step.col, step.term) + " of matrix 2"
-        + result;
+    const int r = step.row + 1;
+    const int c = step.col + 1;
+    if (step.term == LogStep::kNoTerm)
+        return Format(Tr("row %1 of matrix 1 times column %2 of matrix 2, result row %1, column %2"), r, c);
+    const int k = step.term + 1;
+    return Format(Tr("row %1, column %3 of matrix 1 times row %3, column %2 of matrix 2, result row %1, column %2"), r,
+                  c, k);
 }
 
 } // namespace brevanta

@@ -2,6 +2,7 @@
 
 #include "workbench/Fields.h"
 #include "workbench/MatrixGrid.h"
+#include "workbench/Words.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,13 +11,14 @@
 
 namespace brevanta {
 
-// The texts the workbench shows.
+// The texts the workbench shows, marked for the catalog and looked up where
+// they are shown. The row of stars and the font names are no words.
 namespace texts {
-inline constexpr std::string_view kStatEqual = "These numbers are equal, the matrices can be multiplied";
-inline constexpr std::string_view kStatResult = "The resulting Matrix will have these dimensions";
-inline constexpr std::string_view kStatNotEqual = "These numbers are not equal, the matrices can not be multiplied";
-inline constexpr std::string_view kStatImpossible = "Multiplication is impossible";
-inline constexpr std::string_view kFinishedCell = "Finished cell!";
+inline constexpr std::string_view kStatEqual = N_("These numbers are equal, the matrices can be multiplied");
+inline constexpr std::string_view kStatResult = N_("The resulting Matrix will have these dimensions");
+inline constexpr std::string_view kStatNotEqual = N_("These numbers are not equal, the matrices can not be multiplied");
+inline constexpr std::string_view kStatImpossible = N_("Multiplication is impossible");
+inline constexpr std::string_view kFinishedCell = N_("Finished cell!");
 inline constexpr std::string_view kSeparator = "****************";
 inline constexpr std::string_view kSansFont = "MS Sans Serif";
 inline constexpr std::string_view kMonoFont = "Courier New";
@@ -93,8 +95,8 @@ public:
     TextLabel c1{"3"};
     TextLabel r2{"3"};
     TextLabel c2{"3"};
-    TextLabel stat1{std::string(texts::kStatEqual)};
-    TextLabel stat2{std::string(texts::kStatResult)};
+    TextLabel stat1{std::string(Tr(texts::kStatEqual))};
+    TextLabel stat2{std::string(Tr(texts::kStatResult))};
     ButtonState butGo;
     StepLog Memo1{std::string(texts::kSansFont)};
 

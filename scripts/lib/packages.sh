@@ -2,7 +2,11 @@
 # ones. Sourced by the scripts in scripts/.
 
 # netpbm makes the theme icons' PNGs from the XPM drawings.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
+# The catalogs: gettext (xgettext, msgfmt) for the core's, Qt Linguist's
+# lupdate and lrelease (qt6-l10n-tools) and their CMake functions
+# (qt6-tools-dev) for the windows', and Qt's own catalogs for its dialogs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm
+                gettext qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # A virtual display (scripts/lib/on-virtual-display.sh): Xvfb, xauth for its
 # cookie, x11-utils for the readiness check (xdpyinfo) and xwininfo.
 RUN_PACKAGES=(xvfb xauth x11-utils)

@@ -18,7 +18,11 @@ set(expected
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/32x32/apps/brevanta.png
-  share/icons/hicolor/16x16/apps/brevanta.png)
+  share/icons/hicolor/16x16/apps/brevanta.png
+  share/brevanta/translations/brevanta_de.qm
+  share/brevanta/translations/brevanta_es.qm
+  share/locale/de/LC_MESSAGES/brevanta.mo
+  share/locale/es/LC_MESSAGES/brevanta.mo)
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 set(sorted_expected ${expected})

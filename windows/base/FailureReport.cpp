@@ -135,16 +135,16 @@ QString Shortened(const QString& text)
 void DescribeForAssistiveTechnology(QMessageBox& box, bool whole, const QString& cell)
 {
     for (QLabel* label : box.findChildren<QLabel*>())
-        if (!label->pixmap().isNull()) label->setAccessibleName(Text(std::string(kErrorIconName)));
+        if (!label->pixmap().isNull()) label->setAccessibleName(Text(std::string(Tr(kErrorIconName))));
     std::vector<std::string> description;
     if (!cell.isEmpty()) {
         description.push_back(cell.toStdString());
         box.setAccessibleName(Text(ErrorBoxName(box.windowTitle().toStdString(), cell.toStdString())));
     }
     if (!whole) {
-        description.emplace_back(kShortenedMessageNote);
+        description.emplace_back(Tr(kShortenedMessageNote));
         for (QTextEdit* details : box.findChildren<QTextEdit*>())
-            details->setAccessibleName(Text(std::string(kWholeMessageName)));
+            details->setAccessibleName(Text(std::string(Tr(kWholeMessageName))));
     }
     if (!description.empty()) box.setAccessibleDescription(Text(JoinedSentences(description)));
 }
@@ -166,11 +166,11 @@ void RunHandler(const std::function<void()>& handler)
         Report(QString::fromStdString(e.Message()),
                e.Cell() ? QString::fromStdString(FailedCellWords(*e.Cell())) : QString());
     } catch (const std::bad_alloc&) {
-        Report(Text(std::string(kOutOfMemory)));
+        Report(Text(std::string(Tr(kOutOfMemory))));
     } catch (const std::exception& e) {
         Report(QString::fromUtf8(e.what()));
     } catch (...) {
-        Report(Text(std::string(kUnexpectedFailure)));
+        Report(Text(std::string(Tr(kUnexpectedFailure))));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "windows/Unit1.h"
 #include "windows/view/WindowZoom.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -45,7 +46,9 @@ constexpr int kAnswerColumn = 66;
 constexpr int kRow = 24;
 constexpr int kGridLine = 1;
 
-const char* const kRangeTexts[kEntryRangeCount] = {"0 to 9", "-9 to 9", "-99 to 99"};
+const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("PracticeWindow", "0 to 9"),
+                                                    QT_TRANSLATE_NOOP("PracticeWindow", "-9 to 9"),
+                                                    QT_TRANSLATE_NOOP("PracticeWindow", "-99 to 99")};
 
 QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
 {
@@ -60,7 +63,7 @@ QComboBox* SizeBox(const char* name, const char* accessibleName, QWidget* parent
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    box->setAccessibleName(QCoreApplication::translate("PracticeWindow", accessibleName));
     return box;
 }
 
@@ -131,31 +134,31 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("PracticeWindow"));
-    setWindowTitle(QStringLiteral("Practice"));
+    setWindowTitle(QCoreApplication::translate("PracticeWindow", "Practice"));
     // Closing it never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(LayoutFont("MS Sans Serif", kFontPixels));
 
     // The task: its sizes and range, and its code.
-    auto* taskBox = new QGroupBox(QStringLiteral("Task"), this);
-    taskRows1 = SizeBox("taskRows1", "Rows of matrix 1", taskBox);
-    taskInner = SizeBox("taskInner", "Columns of matrix 1, rows of matrix 2", taskBox);
-    taskCols2 = SizeBox("taskCols2", "Columns of matrix 2", taskBox);
+    auto* taskBox = new QGroupBox(QCoreApplication::translate("PracticeWindow", "Task"), this);
+    taskRows1 = SizeBox("taskRows1", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"), taskBox);
+    taskInner = SizeBox("taskInner", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
+    taskCols2 = SizeBox("taskCols2", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"), taskBox);
     taskRange = new QComboBox(taskBox);
     taskRange->setObjectName(QStringLiteral("taskRange"));
-    for (const char* text : kRangeTexts) taskRange->addItem(QString::fromLatin1(text));
-    taskRange->setAccessibleName(QStringLiteral("Entries"));
-    newTask = new QPushButton(QStringLiteral("&New task"), taskBox);
+    for (const char* text : kRangeTexts) taskRange->addItem(QCoreApplication::translate("PracticeWindow", text));
+    taskRange->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Entries"));
+    newTask = new QPushButton(QCoreApplication::translate("PracticeWindow", "&New task"), taskBox);
     newTask->setObjectName(QStringLiteral("newTask"));
     taskCode = MakeLabel({}, "taskCode", taskBox);
     taskCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     taskCode->setFocusPolicy(Qt::StrongFocus);
     codeEntry = new QLineEdit(taskBox);
     codeEntry->setObjectName(QStringLiteral("codeEntry"));
-    codeEntry->setAccessibleName(QStringLiteral("Open a task code"));
-    codeEntry->setPlaceholderText(QStringLiteral("8 characters"));
+    codeEntry->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Open a task code"));
+    codeEntry->setPlaceholderText(QCoreApplication::translate("PracticeWindow", "8 characters"));
     QuietFocusChanges(codeEntry);
-    openCode = new QPushButton(QStringLiteral("&Open"), taskBox);
+    openCode = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Open"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
     codeMessage = new WrappedLabel(taskBox);
     codeMessage->setObjectName(QStringLiteral("codeMessage"));
@@ -169,14 +172,14 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         settings->addWidget(label, row, col);
         settings->addWidget(control, row, col + 1);
     };
-    labelled(0, 0, QStringLiteral("&Rows of matrix 1:"), taskRows1);
-    labelled(0, 2, QStringLiteral("Col&umns of matrix 1 = rows of matrix 2:"), taskInner);
-    labelled(1, 0, QStringLiteral("Co&lumns of matrix 2:"), taskCols2);
-    labelled(1, 2, QStringLiteral("&Entries:"), taskRange);
+    labelled(0, 0, QCoreApplication::translate("PracticeWindow", "&Rows of matrix 1:"), taskRows1);
+    labelled(0, 2, QCoreApplication::translate("PracticeWindow", "Col&umns of matrix 1 = rows of matrix 2:"), taskInner);
+    labelled(1, 0, QCoreApplication::translate("PracticeWindow", "Co&lumns of matrix 2:"), taskCols2);
+    labelled(1, 2, QCoreApplication::translate("PracticeWindow", "&Entries:"), taskRange);
     settings->addWidget(newTask, 0, 4);
     settings->addWidget(taskCode, 2, 0, 1, 2);
     auto* codeRow = new QHBoxLayout;
-    QLabel* codeLabel = MakeLabel(QStringLiteral("Open a &code:"), "", taskBox);
+    QLabel* codeLabel = MakeLabel(QCoreApplication::translate("PracticeWindow", "Open a &code:"), "", taskBox);
     codeLabel->setBuddy(codeEntry);
     codeRow->addWidget(codeLabel);
     codeRow->addWidget(codeEntry, 1);
@@ -202,7 +205,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
                                 const char* description) {
         view->setObjectName(QString::fromLatin1(name));
         view->SetMatrixName(QString(caption).remove(QLatin1Char('&')));
-        view->setAccessibleDescription(QString::fromLatin1(description));
+        view->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", description));
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* column = new QVBoxLayout;
@@ -218,21 +221,21 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         label->setAlignment(Qt::AlignCenter);
         grids->addWidget(label);
     };
-    gridColumn(factor1, "factor1", QStringLiteral("Matrix &1"), "First factor of the task");
+    gridColumn(factor1, "factor1", QCoreApplication::translate("PracticeWindow", "Matrix &1"), QT_TRANSLATE_NOOP("PracticeWindow", "First factor of the task"));
     sign("x");
-    gridColumn(factor2, "factor2", QStringLiteral("Matrix &2"), "Second factor of the task");
+    gridColumn(factor2, "factor2", QCoreApplication::translate("PracticeWindow", "Matrix &2"), QT_TRANSLATE_NOOP("PracticeWindow", "Second factor of the task"));
     sign("=");
-    gridColumn(answer, "answer", QStringLiteral("&Your product"), "Type matrix 1 times matrix 2 here");
+    gridColumn(answer, "answer", QCoreApplication::translate("PracticeWindow", "&Your product"), QT_TRANSLATE_NOOP("PracticeWindow", "Type matrix 1 times matrix 2 here"));
     grids->addStretch(1);
 
     // Checking, and what it found.
-    check = new QPushButton(QStringLiteral("C&heck"), this);
+    check = new QPushButton(QCoreApplication::translate("PracticeWindow", "C&heck"), this);
     check->setObjectName(QStringLiteral("check"));
-    check->setToolTip(QStringLiteral("Ctrl+Enter"));
-    showSteps = new QPushButton(QStringLiteral("Show the &steps"), this);
+    check->setToolTip(QCoreApplication::translate("PracticeWindow", "Ctrl+Enter"));
+    showSteps = new QPushButton(QCoreApplication::translate("PracticeWindow", "Show the &steps"), this);
     showSteps->setObjectName(QStringLiteral("showSteps"));
     showSteps->setAccessibleDescription(
-        QStringLiteral("Multiplies the task in the main window and selects the first wrong cell's steps"));
+        QCoreApplication::translate("PracticeWindow", "Multiplies the task in the main window and selects the first wrong cell's steps"));
     verdict = MakeLabel({}, "verdict", this);
     QFont bold = font();
     bold.setBold(true);
@@ -424,7 +427,7 @@ void PracticeWindow::ShowStepsClick()
 void AddPracticeFeature(TForm1& form1, Zoom* zoom)
 {
     auto window = std::make_shared<QPointer<PracticeWindow>>();
-    form1.Actions().Add(ProgramActions::Section::Practice, QStringLiteral("Practice\u2026"),
+    form1.Actions().Add(ProgramActions::Section::Practice, QCoreApplication::translate("PracticeWindow", "Practice\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&form1, zoom, window](QWidget*) {
                             if (!*window) {
                                 auto* practice = new PracticeWindow(form1);

@@ -12,6 +12,7 @@
 #include "windows/Unit1.h"
 #include "workbench/transfer/WorkedProduct.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -55,7 +56,7 @@ void CopyMatrix(TForm1& form, QWidget* place)
 void PasteMatrixFromClipboard(TForm1& form, QWidget* place)
 {
     MatrixGridView* grid = MatrixAt(form, place);
-    if (grid == form.m3) throw Exception(std::string(kPasteNeedsFactor));
+    if (grid == form.m3) throw Exception(std::string(Tr(kPasteNeedsFactor)));
     // Read whole before anything changes: a text that is no matrix changes
     // no cell and no box.
     const MatrixRows matrix = ReadMatrixText(QGuiApplication::clipboard()->text().toStdString());
@@ -81,10 +82,10 @@ void AddMatrixTransferFeature(TForm1& form1)
     using Section = ProgramActions::Section;
     ProgramActions& actions = form1.Actions();
     TForm1* form = &form1;
-    actions.Add(Section::Matrix, QStringLiteral("Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+    actions.Add(Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                 [form](QWidget* place) { CopyMatrix(*form, place); },
                 [form](QWidget* place) { return IsGrid(*form, place); });
-    actions.Add(Section::Matrix, QStringLiteral("Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+    actions.Add(Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
                 [form](QWidget* place) { PasteMatrixFromClipboard(*form, place); },
                 [form](QWidget* place) { return place == form->m1 || place == form->m2; });
 
@@ -94,13 +95,13 @@ void AddMatrixTransferFeature(TForm1& form1)
                      Text(CopiedProductWords(as)));
         };
     };
-    actions.Add(Section::Product, QStringLiteral("Copy product as text"), {}, copyProduct(&ProductPlainText, "text"));
-    actions.Add(Section::Product, QStringLiteral("Copy product as LaTeX"), {}, copyProduct(&ProductLatex, "LaTeX"));
-    actions.Add(Section::Product, QStringLiteral("Copy product as Markdown"), {},
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as text"), {}, copyProduct(&ProductPlainText, "text"));
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as LaTeX"), {}, copyProduct(&ProductLatex, "LaTeX"));
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as Markdown"), {},
                 copyProduct(&ProductMarkdown, "Markdown"));
-    actions.Add(Section::Product, QStringLiteral("Copy step log"), {}, [form](QWidget*) {
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy step log"), {}, [form](QWidget*) {
         const StepLog& log = form->State().Memo1;
-        if (log.Count() == 0) throw Exception(std::string(kStepLogEmpty));
+        if (log.Count() == 0) throw Exception(std::string(Tr(kStepLogEmpty)));
         CopyText(*form, StepLogText(log), Text(CopiedStepLogWords(log.Count())));
     });
 }

@@ -9,6 +9,7 @@
 #include "workbench/transfer/SpokenTransfer.h"
 #include "workbench/transfer/WorkedProduct.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
@@ -201,7 +202,7 @@ QString DocumentTitle(const Workbench& wb)
 
 QString SuggestedName(const Workbench& wb)
 {
-    return QStringLiteral("Matrix product %1x%2 by %3x%4.pdf")
+    return QCoreApplication::translate("ProductPrint", "Matrix product %1x%2 by %3x%4.pdf")
         .arg(wb.m1.RowCount())
         .arg(wb.m1.ColCount())
         .arg(wb.m2.RowCount())
@@ -253,7 +254,7 @@ void PrintToPrinter(TForm1& form)
         pages = PrintProduct(wb, printer);
         // The print system may fail the job only once the pages are handed over.
         if (printer.printerState() == QPrinter::Error)
-            throw Exception(std::string(kPrinterFailed));
+            throw Exception(std::string(Tr(kPrinterFailed)));
     }
     form.announcer->Say(Text(PrintedWords(pages)));
 }
@@ -262,7 +263,7 @@ void PrintToPrinter(TForm1& form)
 // it, before it asks whether to replace the file of that name.
 QString AskForPdfPath(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Export PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ProductPrint", "Export PDF"), suggested, QCoreApplication::translate("ProductPrint", "PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -272,7 +273,7 @@ QString AskForPdfPath(QWidget* parent, const QString& suggested)
 // answer of Enter and Escape.
 bool AskToReplace(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Export PDF"),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ProductPrint", "Export PDF"),
                     QString::fromStdString(ReplaceFileQuestion(QFileInfo(path).fileName().toStdString())),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText); // a file name is never markup
@@ -307,7 +308,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
 {
     const Page page(device);
     QPainter painter;
-    if (!painter.begin(&device)) throw Exception(std::string(kCannotPaint));
+    if (!painter.begin(&device)) throw Exception(std::string(Tr(kCannotPaint)));
     const std::optional<WorkedProduct> product = FindWorkedProduct(wb);
     const MatrixRows factor1 = product ? product->factor1 : ShownMatrix(wb.m1);
     const MatrixRows factor2 = product ? product->factor2 : ShownMatrix(wb.m2);
@@ -327,8 +328,8 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     };
     y += titleMetrics.lineSpacing() + page.Mm(6);
 
-    std::vector<MatrixBlock> blocks{{factor1, QStringLiteral("Matrix 1")}, {factor2, QStringLiteral("Matrix 2")}};
-    if (product) blocks.emplace_back(product->result, QStringLiteral("Result"));
+    std::vector<MatrixBlock> blocks{{factor1, QCoreApplication::translate("ProductPrint", "Matrix 1")}, {factor2, QCoreApplication::translate("ProductPrint", "Matrix 2")}};
+    if (product) blocks.emplace_back(product->result, QCoreApplication::translate("ProductPrint", "Result"));
     const double equationTop = y;
     y += DrawEquation(painter, page, blocks, equationTop, false) + page.Mm(8);
 
@@ -360,7 +361,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
 
     const auto drawFooter = [&](int number) {
         painter.setFont(footerFont);
-        const QString text = QStringLiteral("Page %1 of %2").arg(number).arg(pages);
+        const QString text = QCoreApplication::translate("ProductPrint", "Page %1 of %2").arg(number).arg(pages);
         const QFontMetricsF metrics = page.Metrics(footerFont);
         painter.drawText(QPointF((page.Width() - metrics.horizontalAdvance(text)) / 2, page.Height() - metrics.descent()),
                          text);
@@ -371,7 +372,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     if (!product) {
         painter.setFont(noteFont);
         painter.drawText(QRectF(0, headingTop, page.Width(), bottom - headingTop), Qt::TextWordWrap,
-                         Text(std::string(kNoProductNote)));
+                         Text(std::string(Tr(kNoProductNote))));
     } else {
         painter.setFont(headingFont);
         painter.drawText(QPointF(0, headingTop + page.Metrics(headingFont).ascent()), heading);
@@ -380,7 +381,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     std::size_t next = 0;
     for (int number = 1; number <= pages; ++number) {
         if (number > 1) {
-            if (!device.newPage()) throw Exception(std::string(kNoNewPage));
+            if (!device.newPage()) throw Exception(std::string(Tr(kNoNewPage)));
             y = 0;
         }
         const int rows = number == 1 ? firstPageRows : pageRows;
@@ -393,7 +394,7 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
         drawFooter(number);
     }
     // The end is where a printer or the print system may refuse the job.
-    if (!painter.end()) throw Exception(std::string(kPagesNotFinished));
+    if (!painter.end()) throw Exception(std::string(Tr(kPagesNotFinished)));
     return pages;
 }
 
@@ -411,9 +412,9 @@ void AddPrintFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
-    form1.Actions().Add(Section::Product, QStringLiteral("Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+    form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                         [form](QWidget*) { PrintToPrinter(*form); });
-    form1.Actions().Add(Section::Product, QStringLiteral("Export PDF\u2026"),
+    form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Export PDF\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
 }
 

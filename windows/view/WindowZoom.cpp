@@ -32,12 +32,6 @@ QSize FrameOf(const QWidget& window)
     return window.frameGeometry().size() - window.geometry().size();
 }
 
-// "150 %", never broken between the number and its sign.
-std::string Percent(int level)
-{
-    return std::to_string(level) + "\u00a0%";
-}
-
 } // namespace
 
 struct Zoom::Follower {
@@ -126,8 +120,7 @@ void Zoom::SetLevel(int percent)
         emit LevelChanged(level);
     }
     if (level < wanted)
-        throw Exception("The screen has no room for the window at " + Percent(wanted) + "; it shows at "
-                        + Percent(level) + ".");
+        throw Exception(ZoomNoRoomText(wanted, level));
 }
 
 void Zoom::ZoomIn()
@@ -217,9 +210,9 @@ struct ZoomAction {
 const QList<ZoomAction>& ZoomActions()
 {
     static const QList<ZoomAction> actions{
-        {"Zoom in", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Zoom::ZoomIn},
-        {"Zoom out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::ZoomOut},
-        {"Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::ActualSize},
+        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom in"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Zoom::ZoomIn},
+        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::ZoomOut},
+        {QT_TRANSLATE_NOOP("WindowZoom", "Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::ActualSize},
     };
     return actions;
 }
@@ -230,7 +223,7 @@ void AddZoomShortcuts(Zoom* zoom, QWidget& window)
 {
     for (const ZoomAction& zoomAction : ZoomActions()) {
         const auto run = zoomAction.run;
-        auto* action = new QAction(QString::fromLatin1(zoomAction.text), &window);
+        auto* action = new QAction(QCoreApplication::translate("WindowZoom", zoomAction.text), &window);
         action->setShortcuts(zoomAction.shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, zoom, [zoom, run] { RunHandler([&] { (zoom->*run)(); }); });

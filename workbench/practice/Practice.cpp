@@ -1,6 +1,7 @@
 // Practice tasks: made from a code, checked cell by cell, scored, and shown
 // step by step in the main window.
 #include "workbench/practice/Practice.h"
+#include "workbench/Words.h"
 
 #include "workbench/IntegerText.h"
 #include "workbench/Workbench.h"
@@ -71,10 +72,10 @@ std::string DescribeVerdict(CellVerdict verdict)
 {
     switch (verdict) {
     case CellVerdict::Unchecked: return "";
-    case CellVerdict::Right: return "right";
-    case CellVerdict::Wrong: return "wrong";
-    case CellVerdict::Empty: return "wrong: empty";
-    case CellVerdict::NotInteger: return "wrong: not an integer";
+    case CellVerdict::Right: return Tr("right");
+    case CellVerdict::Wrong: return Tr("wrong");
+    case CellVerdict::Empty: return Tr("wrong: empty");
+    case CellVerdict::NotInteger: return Tr("wrong: not an integer");
     }
     return "";
 }
@@ -99,9 +100,8 @@ AnswerCheck CheckAnswer(const Task& task, const MatrixGrid& answer)
     const int rows = task.spec.rows1;
     const int cols = task.spec.cols2;
     if (answer.RowCount() != rows || answer.ColCount() != cols)
-        throw EPractice("The answer has " + std::to_string(answer.RowCount()) + " rows and "
-                        + std::to_string(answer.ColCount()) + " columns, the product " + std::to_string(rows)
-                        + " rows and " + std::to_string(cols) + " columns");
+        throw EPractice(Format(Tr("The answer has %1 rows and %2 columns, the product %3 rows and %4 columns"),
+                               answer.RowCount(), answer.ColCount(), rows, cols));
     AnswerCheck check{rows, cols, {}};
     check.cells.reserve(static_cast<std::size_t>(rows * cols));
     for (int r = 0; r < rows; ++r)
@@ -116,45 +116,45 @@ AnswerCheck CheckAnswer(const Task& task, const MatrixGrid& answer)
     return check;
 }
 
-namespace {
-
-std::string Counted(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-} // namespace
-
 std::string VerdictText(const AnswerCheck& check)
 {
-    if (check.AllRight()) return check.Cells() == 1 ? "The cell is right" : "All " + std::to_string(check.Cells()) + " cells right";
-    return std::to_string(check.RightCells()) + " of " + Counted(check.Cells(), "cell", "cells") + " right";
+    const auto cells = static_cast<std::uint64_t>(check.Cells());
+    if (check.AllRight())
+        return cells == 1 ? Tr("The cell is right")
+                          : Format(TrN("All %1 cell right", "All %1 cells right", cells), cells);
+    return Format(TrN("%1 of %2 cell right", "%1 of %2 cells right", cells), check.RightCells(), cells);
 }
 
 std::string WrongCellsText(const AnswerCheck& check)
 {
     // A screen reader reads the whole list: after a handful the rest is a number.
     constexpr int kListed = 6;
-    std::string text;
+    std::string list;
     int wrong = 0;
     for (int r = 0; r < check.rows; ++r)
         for (int c = 0; c < check.cols; ++c) {
             const CellVerdict verdict = check.At(r, c);
             if (verdict == CellVerdict::Right) continue;
             if (++wrong > kListed) continue;
-            text += (wrong == 1 ? "Wrong: " : "; ");
-            text += "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1);
-            if (verdict == CellVerdict::Empty) text += " (empty)";
-            else if (verdict == CellVerdict::NotInteger) text += " (not an integer)";
+            const std::string cell = Format(verdict == CellVerdict::Empty        ? Tr("row %1, column %2 (empty)")
+                                            : verdict == CellVerdict::NotInteger ? Tr("row %1, column %2 (not an integer)")
+                                                                                 : Tr("row %1, column %2"),
+                                            r + 1, c + 1);
+            // TRANSLATORS: the wrong cells so far and the next one.
+            list = list.empty() ? cell : Format(Tr("%1; %2"), list, cell);
         }
-    if (wrong > kListed) text += "; and " + Counted(wrong - kListed, "more cell", "more cells");
-    if (wrong > 0) text += ".";
-    return text;
+    if (wrong == 0) return {};
+    if (wrong > kListed) {
+        const auto more = static_cast<std::uint64_t>(wrong - kListed);
+        list = Format(TrN("%1; and %2 more cell", "%1; and %2 more cells", more), list, more);
+    }
+    return Format(Tr("Wrong: %1."), list);
 }
 
 std::string ScoreText(int solved, int tried)
 {
-    return "Score: " + std::to_string(solved) + " of " + Counted(tried, "task", "tasks") + " solved";
+    const auto tasks = static_cast<std::uint64_t>(tried);
+    return Format(TrN("Score: %1 of %2 task solved", "Score: %1 of %2 tasks solved", tasks), solved, tasks);
 }
 
 int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col)

@@ -1,6 +1,7 @@
 // Task codes: a task's sizes, range and seed in eight characters that
 // survive being written on a board and typed in again.
 #include "workbench/practice/TaskCode.h"
+#include "workbench/Words.h"
 
 #include "workbench/CharacterNames.h"
 
@@ -46,31 +47,29 @@ std::optional<std::uint64_t> ValueOf(char32_t ch)
     return at;
 }
 
-std::string Position(std::size_t index)
-{
-    return "character " + std::to_string(index + 1);
-}
-
 // `rest` starts with the refused character `ch`, the code's character
 // number index + 1.
 [[noreturn]] void RefuseCharacter(std::string_view rest, const Utf8Character& ch, std::size_t index)
 {
-    const std::string where = " (" + Position(index) + ")";
+    const std::size_t position = index + 1;
     switch (ch.valid ? ch.code : 0) {
     case '0': case 'O': case 'o':
-        throw ETaskCode("Task codes have no 0 and no O" + where + ": check the code again");
+        throw ETaskCode(Format(Tr("Task codes have no 0 and no O (character %1): check the code again"), position));
     case '1': case 'I': case 'i': case 'L': case 'l':
-        throw ETaskCode("Task codes have no 1, I or L" + where + ": check the code again");
+        throw ETaskCode(Format(Tr("Task codes have no 1, I or L (character %1): check the code again"), position));
     default:
         break;
     }
     const std::string named = CharacterInMessage(rest, ch);
-    constexpr std::string_view kWhatCodesUse = ": they use the digits 2 to 9 and the letters other than I, L and O";
     // A character that shows is shown; one that does not is named, or the
     // student would look for a mistake in a code that looks right.
-    if (named.front() == '"') throw ETaskCode("Task codes have no " + named + where + std::string(kWhatCodesUse));
-    throw ETaskCode("The code's " + Position(index) + " is " + named + ", not one task codes use" +
-                    std::string(kWhatCodesUse));
+    if (ch.valid && InvisibleName(ch.code).empty())
+        throw ETaskCode(Format(Tr("Task codes have no %1 (character %2): they use the digits 2 to 9 and the letters "
+                                  "other than I, L and O"),
+                               named, position));
+    throw ETaskCode(Format(Tr("The code's character %1 is %2, not one task codes use: they use the digits 2 to 9 and "
+                              "the letters other than I, L and O"),
+                           position, named));
 }
 
 } // namespace
@@ -113,7 +112,7 @@ TaskSpec DecodeTaskCode(std::string_view code)
     // Copied from a board, a mail or a chat, a code brings white space along
     // that nobody can see.
     code = TrimmedInvisibleSpace(code);
-    if (code.empty()) throw ETaskCode("Type a task code first");
+    if (code.empty()) throw ETaskCode(Tr("Type a task code first"));
     std::array<std::uint64_t, kTaskCodeLength> values{};
     // Counted in characters, as the student sees the code.
     std::size_t count = 0;
@@ -125,8 +124,9 @@ TaskSpec DecodeTaskCode(std::string_view code)
         rest.remove_prefix(ch.size);
     }
     if (count != kTaskCodeLength)
-        throw ETaskCode("A task code has " + std::to_string(kTaskCodeLength) + " characters, this one has "
-                        + std::to_string(count));
+        throw ETaskCode(Format(TrN("A task code has %1 characters, this one has %2",
+                                   "A task code has %1 characters, this one has %2", count),
+                               kTaskCodeLength, count));
 
     std::uint64_t sum = 0;
     std::uint64_t payload = 0;
@@ -136,8 +136,8 @@ TaskSpec DecodeTaskCode(std::string_view code)
         if (i < kPayloadLength) payload = payload * kBase + value;
     }
     if (sum % kBase != 0)
-        throw ETaskCode("This task code has a mistake: a character is mistyped or two are swapped");
-    if (payload >= kPayloads) throw ETaskCode("This is not the code of a task");
+        throw ETaskCode(Tr("This task code has a mistake: a character is mistyped or two are swapped"));
+    if (payload >= kPayloads) throw ETaskCode(Tr("This is not the code of a task"));
 
     TaskSpec spec;
     spec.seed = static_cast<std::uint32_t>(payload / kConfigs);

@@ -1,6 +1,8 @@
 // Matrices as text: what Copy matrix writes and what Paste matrix reads.
 #include "workbench/transfer/MatrixText.h"
 
+#include "workbench/Words.h"
+
 #include "workbench/CharacterNames.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
@@ -15,11 +17,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& message)
 {
     throw EConvertError(message);
-}
-
-std::string Place(int row, int col)
-{
-    return "Row " + std::to_string(row) + ", column " + std::to_string(col);
 }
 
 bool IsSpace(char ch)
@@ -95,18 +92,24 @@ bool IsDecimalFraction(std::string_view text)
     return (whole.empty() || AllDigits(whole)) && AllDigits(fraction);
 }
 
-// Why an entry that is not an integer text was refused.
-std::string Why(std::string_view entry)
+// Why an entry that is not an integer text was refused, with its place.
+std::string Why(std::string_view entry, int row, int col)
 {
     const std::string_view digits = Unsigned(entry);
-    if (AllDigits(digits)) return "is outside the range -2147483648 to 2147483647";
-    if (IsGroupedNumber(digits)) return "looks like one number with its digits grouped; write it without separators";
-    if (IsDecimalFraction(digits)) return "is not a whole number";
+    const std::string quoted = Quoted(entry);
+    if (AllDigits(digits))
+        return Format(Tr("Row %1, column %2: %3 is outside the range -2147483648 to 2147483647"), row, col, quoted);
+    if (IsGroupedNumber(digits))
+        return Format(Tr("Row %1, column %2: %3 looks like one number with its digits grouped; write it without "
+                         "separators"),
+                      row, col, quoted);
+    if (IsDecimalFraction(digits))
+        return Format(Tr("Row %1, column %2: %3 is not a whole number"), row, col, quoted);
     // Quoted, a character that does not show looks like nothing at all: the
     // entry would seem to be a number.
     if (const std::string invisible = FirstInvisibleName(entry); !invisible.empty())
-        return "is not an integer: there is " + invisible + " in it";
-    return "is not an integer";
+        return Format(Tr("Row %1, column %2: %3 is not an integer: there is %4 in it"), row, col, quoted, invisible);
+    return Format(Tr("Row %1, column %2: %3 is not an integer"), row, col, quoted);
 }
 
 // One entry, read as the program reads a cell, written back in plain decimal.
@@ -116,15 +119,15 @@ std::string Entry(std::string_view raw, int row, int col)
     // Some programs put every field of their text in double quotes.
     if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
         entry = Trimmed(entry.substr(1, entry.size() - 2));
-    if (entry.empty()) Fail(Place(row, col) + " is empty");
+    if (entry.empty()) Fail(Format(Tr("Row %1, column %2 is empty"), row, col));
     // A typed "$" starts a hexadecimal number, but in a text from another
     // program it is money: a spreadsheet's "$10" is ten dollars, and reading
     // it as 16 would change the number without a word.
     if (Unsigned(entry).starts_with('$'))
-        Fail(Place(row, col) + ": " + Quoted(entry) + " looks like an amount of money; a pasted entry must be a "
-                                                      "whole number");
+        Fail(Format(Tr("Row %1, column %2: %3 looks like an amount of money; a pasted entry must be a whole number"),
+                    row, col, Quoted(entry)));
     if (const auto value = TryStrToInt(entry)) return IntToStr(*value);
-    Fail(Place(row, col) + ": " + Quoted(entry) + " " + Why(entry));
+    Fail(Why(entry, row, col));
 }
 
 // The rows of a matrix as they are read, each checked as it comes.
@@ -136,8 +139,8 @@ public:
     void Add(const std::vector<std::string_view>& entries, std::string_view separator = {})
     {
         const int row = static_cast<int>(rows_.size()) + 1;
-        if (row > kMaxMatrixSize) Fail("Row " + std::to_string(row) + ": a matrix has at most 9 rows");
-        if (entries.empty()) Fail("Row " + std::to_string(row) + " is empty");
+        if (row > kMaxMatrixSize) Fail(Format(Tr("Row %1: a matrix has at most 9 rows"), row));
+        if (entries.empty()) Fail(Format(Tr("Row %1 is empty"), row));
         std::vector<std::string> read;
         const std::size_t count = std::min<std::size_t>(entries.size(), kMaxMatrixSize);
         for (std::size_t i = 0; i < count; ++i) {
@@ -145,20 +148,25 @@ public:
             if (i > 0 && !separator.empty()) CheckNotGrouped(entries[i - 1], entries[i], separator, row, col - 1);
             read.push_back(Entry(entries[i], row, col));
         }
-        if (entries.size() > kMaxMatrixSize) Fail(Place(row, 10) + ": a matrix has at most 9 columns");
+        if (entries.size() > kMaxMatrixSize)
+            Fail(Format(Tr("Row %1, column %2: a matrix has at most 9 columns"), row, kMaxMatrixSize + 1));
         if (!rows_.empty() && read.size() != rows_.front().size()) {
-            const std::string shape = "Row " + std::to_string(row) + " has " + std::to_string(read.size()) +
-                                      " entries, but row 1 has " + std::to_string(rows_.front().size());
-            if (read.size() < rows_.front().size())
-                Fail(shape + ": column " + std::to_string(read.size() + 1) + " is missing");
-            Fail(shape + ": column " + std::to_string(rows_.front().size() + 1) + " is one too many");
+            const std::size_t first = rows_.front().size();
+            // TRANSLATORS: English says "entries" for one entry too, as it always has.
+            if (read.size() < first)
+                Fail(Format(TrN("Row %1 has %2 entries, but row 1 has %3: column %4 is missing",
+                                "Row %1 has %2 entries, but row 1 has %3: column %4 is missing", read.size()),
+                            row, read.size(), first, read.size() + 1));
+            Fail(Format(TrN("Row %1 has %2 entries, but row 1 has %3: column %4 is one too many",
+                            "Row %1 has %2 entries, but row 1 has %3: column %4 is one too many", read.size()),
+                        row, read.size(), first, first + 1));
         }
         rows_.push_back(std::move(read));
     }
 
     MatrixRows Rows()
     {
-        if (rows_.empty()) Fail("There is no matrix on the clipboard");
+        if (rows_.empty()) Fail(Tr("There is no matrix on the clipboard"));
         return std::move(rows_);
     }
 
@@ -173,8 +181,9 @@ private:
         entry = Trimmed(entry);
         const std::string_view lead = Unsigned(previous);
         if (entry.size() == 3 && entry.front() == '0' && AllDigits(entry) && AllDigits(lead) && lead.size() <= 3)
-            Fail(Place(row, col) + ": " + Quoted(std::string(previous) + std::string(separator) + std::string(entry)) +
-                 " looks like one number with its digits grouped; write it without separators");
+            Fail(Format(Tr("Row %1, column %2: %3 looks like one number with its digits grouped; write it without "
+                           "separators"),
+                        row, col, Quoted(std::string(previous) + std::string(separator) + std::string(entry))));
     }
 
     MatrixRows rows_;
@@ -247,7 +256,7 @@ std::vector<std::string_view> BracketEntries(std::string_view row)
 MatrixRows ReadBrackets(std::string_view text)
 {
     text = Trimmed(text);
-    if (text.size() < 2 || text.back() != ']') Fail("The matrix in brackets does not end with \"]\"");
+    if (text.size() < 2 || text.back() != ']') Fail(Tr("The matrix in brackets does not end with \"]\""));
     text = Trimmed(text.substr(1, text.size() - 2));
     RowReader reader;
     if (text.find('[') == std::string_view::npos) {
@@ -260,12 +269,12 @@ MatrixRows ReadBrackets(std::string_view text)
         if (text.empty()) break;
         ++row;
         if (text.front() != '[')
-            Fail("Row " + std::to_string(row) + ": " + Quoted(text.substr(0, text.find('['))) +
-                 " stands outside the brackets of a row");
+            Fail(Format(Tr("Row %1: %2 stands outside the brackets of a row"), row,
+                        Quoted(text.substr(0, text.find('[')))));
         const std::size_t close = text.find(']');
         const std::size_t open = text.find('[', 1);
         if (close == std::string_view::npos || (open != std::string_view::npos && open < close))
-            Fail("Row " + std::to_string(row) + ": its brackets do not close");
+            Fail(Format(Tr("Row %1: its brackets do not close"), row));
         reader.Add(BracketEntries(text.substr(1, close - 1)), ",");
         text.remove_prefix(close + 1);
     }
@@ -417,8 +426,9 @@ MatrixRows ReadMatrixText(std::string_view text)
 MatrixRows ReadMatrixText(std::string_view text, ReadWork& work)
 {
     if (text.size() > kLongestMatrixText)
-        Fail("The clipboard holds more than " + std::to_string(kLongestMatrixText / (1024 * 1024)) +
-             " MB of text, far more than a matrix of at most 9 by 9 entries needs: copy only the matrix");
+        Fail(Format(Tr("The clipboard holds more than %1 MB of text, far more than a matrix of at most 9 by 9 entries "
+                       "needs: copy only the matrix"),
+                    kLongestMatrixText / (1024 * 1024)));
     const std::string normalized = Normalized(text, work);
     const std::string_view body = normalized;
     if (body.find('&') != std::string_view::npos || body.find("\\\\") != std::string_view::npos ||

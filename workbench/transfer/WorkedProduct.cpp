@@ -101,12 +101,13 @@ std::optional<WorkedProduct> FindWorkedProduct(const Workbench& wb)
     // The log and the result must be what "Do it!" makes of these factors
     // now: worked again here, line by line.
     const auto& log = wb.Memo1.Items();
+    const StepWords words = StepWords::Current();
     std::size_t line = 0;
     const auto logged = [&](const std::string& expected) { return log[line++] == expected; };
     MatrixRows result(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(C)));
     for (int r = 0; r < R; ++r) {
         for (int c = 0; c < C; ++c) {
-            if (!logged(CellStartLine(r, c))) return std::nullopt;
+            if (!logged(CellStartLine(words, r, c))) return std::nullopt;
             std::int32_t t = 0;
             for (int k = 0; k < K; ++k) {
                 const std::int32_t x = StrToInt((*a)[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
@@ -114,9 +115,9 @@ std::optional<WorkedProduct> FindWorkedProduct(const Workbench& wb)
                 std::int32_t p;
                 if (__builtin_mul_overflow(x, y, &p) || __builtin_add_overflow(t, p, &t)) return std::nullopt;
                 if (!logged(TermLine(x, y, p))) return std::nullopt;
-                if (!logged(TotalLine(p, t))) return std::nullopt;
+                if (!logged(TotalLine(words, p, t))) return std::nullopt;
             }
-            if (!logged(std::string(texts::kFinishedCell)) || !logged(std::string(texts::kSeparator)))
+            if (!logged(std::string(words.finished)) || !logged(std::string(texts::kSeparator)))
                 return std::nullopt;
             const auto shown = TryStrToInt(wb.m3.Cell(c, r));
             if (!shown || *shown != t) return std::nullopt;
@@ -129,7 +130,7 @@ std::optional<WorkedProduct> FindWorkedProduct(const Workbench& wb)
 WorkedProduct RequireWorkedProduct(const Workbench& wb)
 {
     if (auto product = FindWorkedProduct(wb)) return std::move(*product);
-    throw Exception("There is no product of these matrices yet: press \"Do it!\" first");
+    throw Exception(Tr("There is no product of these matrices yet: press \"Do it!\" first"));
 }
 
 std::string SizeText(const MatrixRows& matrix)
@@ -139,7 +140,7 @@ std::string SizeText(const MatrixRows& matrix)
 
 std::string ProductTitle(const MatrixRows& factor1, const MatrixRows& factor2)
 {
-    return "Product of matrix 1 (" + SizeText(factor1) + ") and matrix 2 (" + SizeText(factor2) + ")";
+    return Format(Tr("Product of matrix 1 (%1) and matrix 2 (%2)"), SizeText(factor1), SizeText(factor2));
 }
 
 std::string ProductPlainText(const WorkedProduct& product)
@@ -175,8 +176,8 @@ std::string ProductLatex(const WorkedProduct& product)
 
 std::string ProductMarkdown(const WorkedProduct& product)
 {
-    return MarkdownTable("Matrix 1", product.factor1) + "\n" + std::string(kTimes) + "\n\n" +
-           MarkdownTable("Matrix 2", product.factor2) + "\n=\n\n" + MarkdownTable("Result", product.result);
+    return MarkdownTable(Tr("Matrix 1"), product.factor1) + "\n" + std::string(kTimes) + "\n\n" +
+           MarkdownTable(Tr("Matrix 2"), product.factor2) + "\n=\n\n" + MarkdownTable(Tr("Result"), product.result);
 }
 
 std::string StepLogText(const StepLog& log)
@@ -188,12 +189,12 @@ std::string StepLogText(const StepLog& log)
 
 std::string PdfWriteFailure(std::string_view path, std::string_view reason)
 {
-    return "Cannot write the PDF to " + std::string(path) + ": " + std::string(reason);
+    return Format(Tr("Cannot write the PDF to %1: %2"), path, reason);
 }
 
 std::string ReplaceFileQuestion(std::string_view fileName)
 {
-    return std::string(fileName) + " already exists.\nDo you want to replace it?";
+    return Format(Tr("%1 already exists.\nDo you want to replace it?"), fileName);
 }
 
 } // namespace brevanta

@@ -1,5 +1,7 @@
 #include "workbench/view/Zoom.h"
 
+#include "workbench/Words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,16 +69,22 @@ int KeptInside(int position, int width, int areaStart, int areaLength)
 std::string ZoomLevelList()
 {
     std::string list;
-    for (std::size_t i = 0; i < kZoomLevels.size(); ++i) {
-        if (i > 0) list += i + 1 == kZoomLevels.size() ? " and " : ", ";
-        list += std::to_string(kZoomLevels[i]);
-    }
-    return list;
+    for (std::size_t i = 0; i + 1 < kZoomLevels.size(); ++i)
+        list = list.empty() ? std::to_string(kZoomLevels[i]) : Format(Tr("%1, %2"), list, kZoomLevels[i]);
+    // TRANSLATORS: the last of a list, "100, 125 and 150".
+    return Format(Tr("%1 and %2"), list, kZoomLevels.back());
+}
+
+std::string ZoomNoRoomText(int wanted, int shown)
+{
+    // "150 %", never broken between the number and its sign.
+    const auto percent = [](int level) { return std::to_string(level) + "\u00a0%"; };
+    return Format(Tr("The screen has no room for the window at %1; it shows at %2."), percent(wanted), percent(shown));
 }
 
 std::string ZoomRefusedAtStart(std::string_view error)
 {
-    return std::string(error) + "; starting at 100 %.";
+    return Format(Tr("%1; starting at 100 %."), error);
 }
 
 std::optional<int> ParseZoomLevel(std::string_view text, std::string& error)
@@ -88,21 +96,20 @@ std::optional<int> ParseZoomLevel(std::string_view text, std::string& error)
     const auto [stop, failure] = std::from_chars(digits.data(), end, percent);
     const bool number = !digits.empty() && digits.front() != '-' && failure == std::errc{} && stop == end;
     if (number && IsZoomLevel(percent)) return percent;
-    error = "'" + std::string(text) + "' is not a zoom level; the levels are " + ZoomLevelList() + " per cent";
+    error = Format(Tr("'%1' is not a zoom level; the levels are %2 per cent"), text, ZoomLevelList());
     return std::nullopt;
 }
 
 std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::string_view reason)
 {
-    std::string text = "The zoom level cannot be kept for the next start: the settings file ";
-    text += file;
-    text += fault == SettingsFault::CannotRead ? " cannot be read" : " cannot be written";
-    if (!reason.empty()) {
-        text += " (";
-        text += reason;
-        text += ")";
-    }
-    return text + ".";
+    const bool read = fault == SettingsFault::CannotRead;
+    if (reason.empty())
+        return Format(read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read.")
+                           : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written."),
+                      file);
+    return Format(read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read (%2).")
+                       : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written (%2)."),
+                  file, reason);
 }
 
 } // namespace brevanta

@@ -66,6 +66,9 @@ std::optional<int> ParseZoomLevel(std::string_view text, std::string& error);
 std::string ZoomLevelList();
 
 // What the program says of a start level it could not read, `error` being
+// The zoom stopped short of `wanted` at `shown`, the largest level the
+// screen has room for.
+std::string ZoomNoRoomText(int wanted, int shown);
 // ParseZoomLevel's reason: "<error>; starting at 100 %."
 std::string ZoomRefusedAtStart(std::string_view error);
 

@@ -1,0 +1,419 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>MatrixTransfer</name>
+    <message>
+        <source>Copy matrix</source>
+        <translation>Copiar matriz</translation>
+    </message>
+    <message>
+        <source>Paste matrix</source>
+        <translation>Pegar matriz</translation>
+    </message>
+    <message>
+        <source>Copy product as text</source>
+        <translation>Copiar producto como texto</translation>
+    </message>
+    <message>
+        <source>Copy product as LaTeX</source>
+        <translation>Copiar producto como LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy product as Markdown</source>
+        <translation>Copiar producto como Markdown</translation>
+    </message>
+    <message>
+        <source>Copy step log</source>
+        <translation>Copiar registro de pasos</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>0 to 9</source>
+        <translation>de 0 a 9</translation>
+    </message>
+    <message>
+        <source>-9 to 9</source>
+        <translation>de -9 a 9</translation>
+    </message>
+    <message>
+        <source>-99 to 99</source>
+        <translation>de -99 a 99</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Rows of matrix 1</source>
+        <translation>Filas de la matriz 1</translation>
+    </message>
+    <message>
+        <source>Columns of matrix 1, rows of matrix 2</source>
+        <translation>Columnas de la matriz 1, filas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Columns of matrix 2</source>
+        <translation>Columnas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;New task</source>
+        <translation>&amp;Nueva tarea</translation>
+    </message>
+    <message>
+        <source>Open a task code</source>
+        <translation>Abrir un código de tarea</translation>
+    </message>
+    <message>
+        <source>8 characters</source>
+        <translation>8 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of matrix 1:</source>
+        <translation>&amp;Filas de la matriz 1:</translation>
+    </message>
+    <message>
+        <source>Col&amp;umns of matrix 1 = rows of matrix 2:</source>
+        <translation>Col&amp;umnas de la matriz 1 = filas de la matriz 2:</translation>
+    </message>
+    <message>
+        <source>Co&amp;lumns of matrix 2:</source>
+        <translation>Co&amp;lumnas de la matriz 2:</translation>
+    </message>
+    <message>
+        <source>&amp;Entries:</source>
+        <translation>&amp;Entradas:</translation>
+    </message>
+    <message>
+        <source>Open a &amp;code:</source>
+        <translation>Abrir un &amp;código:</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;1</source>
+        <translation>Matriz &amp;1</translation>
+    </message>
+    <message>
+        <source>First factor of the task</source>
+        <translation>Primer factor de la tarea</translation>
+    </message>
+    <message>
+        <source>Matrix &amp;2</source>
+        <translation>Matriz &amp;2</translation>
+    </message>
+    <message>
+        <source>Second factor of the task</source>
+        <translation>Segundo factor de la tarea</translation>
+    </message>
+    <message>
+        <source>&amp;Your product</source>
+        <translation>Tu &amp;producto</translation>
+    </message>
+    <message>
+        <source>Type matrix 1 times matrix 2 here</source>
+        <translation>Escribe aquí la matriz 1 por la matriz 2</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>Co&amp;mprobar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>Show the &amp;steps</source>
+        <translation>Mostrar los pa&amp;sos</translation>
+    </message>
+    <message>
+        <source>Multiplies the task in the main window and selects the first wrong cell's steps</source>
+        <translation>Multiplica la tarea en la ventana principal y selecciona los pasos de la primera celda incorrecta</translation>
+    </message>
+    <message>
+        <source>Practice…</source>
+        <translation>Práctica…</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPrint</name>
+    <message>
+        <source>Matrix product %1x%2 by %3x%4.pdf</source>
+        <translation>Producto de matrices %1x%2 por %3x%4.pdf</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Matrix 1</source>
+        <translation>Matriz 1</translation>
+    </message>
+    <message>
+        <source>Matrix 2</source>
+        <translation>Matriz 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Brevanta by Tolvey</source>
+        <translation>Brevanta, de Tolvey</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Answer ----&gt;</source>
+        <translation>Resultado --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;---- Calculations</source>
+        <translation>&lt;-- Cálculos</translation>
+    </message>
+    <message>
+        <source>Do it!</source>
+        <translation>¡Calcular!</translation>
+    </message>
+    <message>
+        <source>Copy to Matrix 1</source>
+        <translation>A matriz 1</translation>
+    </message>
+    <message>
+        <source>Copy to Matrix 2</source>
+        <translation>A matriz 2</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Matrix 1 times matrix 2</source>
+        <translation>Matriz 1 por matriz 2</translation>
+    </message>
+    <message>
+        <source>Matrix 1</source>
+        <translation>Matriz 1</translation>
+    </message>
+    <message>
+        <source>First factor of the product</source>
+        <translation>Primer factor del producto</translation>
+    </message>
+    <message>
+        <source>Matrix 2</source>
+        <translation>Matriz 2</translation>
+    </message>
+    <message>
+        <source>Second factor of the product</source>
+        <translation>Segundo factor del producto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Matrix 1 times matrix 2, filled by Do it!</source>
+        <translation>Matriz 1 por matriz 2, rellenada por «¡Calcular!»</translation>
+    </message>
+    <message>
+        <source>Rows of matrix 1</source>
+        <translation>Filas de la matriz 1</translation>
+    </message>
+    <message>
+        <source>Columns of matrix 1</source>
+        <translation>Columnas de la matriz 1</translation>
+    </message>
+    <message>
+        <source>Rows of matrix 2</source>
+        <translation>Filas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Columns of matrix 2</source>
+        <translation>Columnas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions</source>
+        <translation>Filas por columnas de la matriz 1 y luego de la matriz 2; los corchetes unen las dimensiones interiores y las exteriores</translation>
+    </message>
+    <message>
+        <source>Matrix 1: rows by columns</source>
+        <translation>Matriz 1: filas por columnas</translation>
+    </message>
+    <message>
+        <source>Matrix 2: rows by columns</source>
+        <translation>Matriz 2: filas por columnas</translation>
+    </message>
+    <message>
+        <source>Inner dimensions</source>
+        <translation>Dimensiones interiores</translation>
+    </message>
+    <message>
+        <source>Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal</source>
+        <translation>Corchete azul que une las columnas de la matriz 1 y las filas de la matriz 2, que deben ser iguales</translation>
+    </message>
+    <message>
+        <source>Outer dimensions</source>
+        <translation>Dimensiones exteriores</translation>
+    </message>
+    <message>
+        <source>Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result</source>
+        <translation>Corchete rojo que une las filas de la matriz 1 y las columnas de la matriz 2, el tamaño del resultado</translation>
+    </message>
+    <message>
+        <source>Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2</source>
+        <translation>Dimensiones interiores, corchete azul: columnas de la matriz 1 y filas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2</source>
+        <translation>Dimensiones exteriores, corchete rojo: filas de la matriz 1 y columnas de la matriz 2</translation>
+    </message>
+    <message>
+        <source>Multiplies matrix 1 by matrix 2 into the result, logging every step</source>
+        <translation>Multiplica la matriz 1 por la matriz 2 en el resultado y anota cada paso</translation>
+    </message>
+    <message>
+        <source>Copies the result into matrix 1</source>
+        <translation>Copia el resultado en la matriz 1</translation>
+    </message>
+    <message>
+        <source>Copies the result into matrix 2</source>
+        <translation>Copia el resultado en la matriz 2</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>Shows the program's name, version and author</source>
+        <translation>Muestra el nombre, la versión y el autor del programa</translation>
+    </message>
+    <message>
+        <source>The result is to the right</source>
+        <translation>El resultado está a la derecha</translation>
+    </message>
+    <message>
+        <source>The steps of the product are listed to the left</source>
+        <translation>Los pasos del producto están a la izquierda</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>Every step of the last product, one line each</source>
+        <translation>Cada paso del último producto, una línea por paso</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Brevanta icon</source>
+        <translation>Icono de Brevanta</translation>
+    </message>
+    <message>
+        <source>Brevanta %1</source>
+        <translation>Brevanta %1</translation>
+    </message>
+    <message>
+        <source>Multiplies up to a 9x9 integer matrix. 
+Written for Advanced Algebra class</source>
+        <translation>Multiplica matrices hasta 9x9. 
+Para Álgebra Avanzada</translation>
+    </message>
+    <message>
+        <source>By Tolvey</source>
+        <translation>Por Tolvey</translation>
+    </message>
+    <message>
+        <source>Okie dokie</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>January 19th, 2000</source>
+        <translation>19 de enero de 2000</translation>
+    </message>
+    <message>
+        <source>Program name and version</source>
+        <translation>Nombre y versión del programa</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>Para qué sirve el programa</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Date of this version</source>
+        <translation>Fecha de esta versión</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>WindowZoom</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+</context>
+</TS>
