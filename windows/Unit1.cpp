@@ -15,6 +15,7 @@
 #include "workbench/StepMarks.h"
 #include "windows/ZilLine.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Brevanta by Tolvey"));
+    setWindowTitle(QCoreApplication::translate("TForm1", "Brevanta by Tolvey"));
     // Fixed single border: system menu, minimise and close; no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -109,13 +110,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     follow(wb_.stat1, stat1, Size::FitsText);
     stat2 = MakeLabel(this, "stat2", text(wb_.stat2), {208, 240, 220, 13}, Size::FitsText);
     follow(wb_.stat2, stat2, Size::FitsText);
-    Label10 = MakeLabel(this, "Label10", tr("Rows"), {8, 168, 27, 13}, Size::FitsText);
-    Label11 = MakeLabel(this, "Label11", tr("Columns"), {200, 168, 40, 13}, Size::FitsText);
-    Label12 = MakeLabel(this, "Label12", tr("Rows"), {360, 168, 27, 13}, Size::FitsText);
-    Label13 = MakeLabel(this, "Label13", tr("Columns"), {552, 168, 40, 13}, Size::FitsText);
-    label2 = MakeLabel(this, "label2", tr("Answer ---->"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
+    Label10 = MakeLabel(this, "Label10", QCoreApplication::translate("TForm1", "Rows"), {8, 168, 27, 13}, Size::FitsText);
+    Label11 = MakeLabel(this, "Label11", QCoreApplication::translate("TForm1", "Columns"), {200, 168, 40, 13}, Size::FitsText);
+    Label12 = MakeLabel(this, "Label12", QCoreApplication::translate("TForm1", "Rows"), {360, 168, 27, 13}, Size::FitsText);
+    Label13 = MakeLabel(this, "Label13", QCoreApplication::translate("TForm1", "Columns"), {552, 168, 40, 13}, Size::FitsText);
+    label2 = MakeLabel(this, "label2", QCoreApplication::translate("TForm1", "Answer ---->"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
     label2->setFont(LayoutFont("MS Sans Serif", 11, true));
-    Label3 = MakeLabel(this, "Label3", tr("<---- Calculations"), {272, 408, 97, 13}, Size::Fixed,
+    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm1", "<---- Calculations"), {272, 408, 97, 13}, Size::Fixed,
                        Qt::AlignRight);
     Label3->setFont(LayoutFont("MS Sans Serif", 11, true));
 
@@ -152,16 +153,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m3 = Place(new MatrixGridView(wb_.m3, cFilter(&wb_.m3), this), "m3", {376, 272, 297, 177});
 
-    butGo = MakeButton(this, "butGo", tr("Do it!"), {592, 216, 75, 33});
+    butGo = MakeButton(this, "butGo", QCoreApplication::translate("TForm1", "Do it!"), {592, 216, 75, 33});
     butGo->setFont(LayoutFont("MS Sans Serif", 11, true));
     butGo->setEnabled(wb_.butGo.Enabled());
     connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
     connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));
-    Button1 = MakeButton(this, "Button1", tr("Copy to Matrix 1"), {272, 272, 97, 25});
+    Button1 = MakeButton(this, "Button1", QCoreApplication::translate("TForm1", "Copy to Matrix 1"), {272, 272, 97, 25});
     connect(Button1, &QPushButton::clicked, this, runs([this] { wb_.Button1Click(); }));
-    Button2 = MakeButton(this, "Button2", tr("Copy to Matrix 2"), {272, 304, 97, 25});
+    Button2 = MakeButton(this, "Button2", QCoreApplication::translate("TForm1", "Copy to Matrix 2"), {272, 304, 97, 25});
     connect(Button2, &QPushButton::clicked, this, runs([this] { wb_.Button2Click(); }));
-    Button3 = MakeButton(this, "Button3", tr("Exit"), {272, 368, 97, 25});
+    Button3 = MakeButton(this, "Button3", QCoreApplication::translate("TForm1", "Exit"), {272, 368, 97, 25});
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Memo1 = Place(new StepLogView(wb_.Memo1, [this] { Memo1DblClick(); }, this), "Memo1", {0, 272, 265, 177});
     // The selected log line marks the cells it is about in the three grids.
@@ -171,7 +172,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         m2->SetMark(marks.m2);
         m3->SetMark(marks.m3);
     }));
-    Button4 = MakeButton(this, "Button4", tr("About"), {272, 336, 97, 25});
+    Button4 = MakeButton(this, "Button4", QCoreApplication::translate("TForm1", "About"), {272, 336, 97, 25});
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
     // A screen reader drops the status lines' changes while the focus is in
@@ -193,49 +194,49 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         const char* description;
     };
     const Accessible accessible[] = {
-        {Label1, nullptr, QT_TR_NOOP("Matrix 1 times matrix 2")},
-        {m1, QT_TR_NOOP("Matrix 1"), QT_TR_NOOP("First factor of the product")},
-        {m2, QT_TR_NOOP("Matrix 2"), QT_TR_NOOP("Second factor of the product")},
-        {m3, QT_TR_NOOP("Result"), QT_TR_NOOP("Matrix 1 times matrix 2, filled by Do it!")},
-        {Label10, nullptr, QT_TR_NOOP("Rows of matrix 1")},
-        {Label11, nullptr, QT_TR_NOOP("Columns of matrix 1")},
-        {Label12, nullptr, QT_TR_NOOP("Rows of matrix 2")},
-        {Label13, nullptr, QT_TR_NOOP("Columns of matrix 2")},
+        {Label1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2")},
+        {m1, QT_TRANSLATE_NOOP("TForm1", "Matrix 1"), QT_TRANSLATE_NOOP("TForm1", "First factor of the product")},
+        {m2, QT_TRANSLATE_NOOP("TForm1", "Matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Second factor of the product")},
+        {m3, QT_TRANSLATE_NOOP("TForm1", "Result"), QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2, filled by Do it!")},
+        {Label10, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
+        {Label11, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
+        {Label12, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
+        {Label13, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
         // On Linux Qt names a combo box by its text; the context is in the
         // description and in the label it is the buddy of.
-        {rows1, QT_TR_NOOP("Rows of matrix 1"), QT_TR_NOOP("Rows of matrix 1")},
-        {cols1, QT_TR_NOOP("Columns of matrix 1"), QT_TR_NOOP("Columns of matrix 1")},
-        {rows2, QT_TR_NOOP("Rows of matrix 2"), QT_TR_NOOP("Rows of matrix 2")},
-        {cols2, QT_TR_NOOP("Columns of matrix 2"), QT_TR_NOOP("Columns of matrix 2")},
-        {Panel1, QT_TR_NOOP("Dimensions"),
-         QT_TR_NOOP("Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions")},
-        {r1, nullptr, QT_TR_NOOP("Rows of matrix 1")},
-        {Label6, nullptr, QT_TR_NOOP("Matrix 1: rows by columns")},
-        {c1, nullptr, QT_TR_NOOP("Columns of matrix 1")},
-        {r2, nullptr, QT_TR_NOOP("Rows of matrix 2")},
-        {Label7, nullptr, QT_TR_NOOP("Matrix 2: rows by columns")},
-        {c2, nullptr, QT_TR_NOOP("Columns of matrix 2")},
-        {ZilLine1, QT_TR_NOOP("Inner dimensions"),
-         QT_TR_NOOP("Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal")},
-        {ZilLine2, QT_TR_NOOP("Outer dimensions"),
-         QT_TR_NOOP("Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result")},
-        {stat1, nullptr, QT_TR_NOOP("Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2")},
-        {stat2, nullptr, QT_TR_NOOP("Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2")},
-        {butGo, nullptr, QT_TR_NOOP("Multiplies matrix 1 by matrix 2 into the result, logging every step")},
-        {Button1, nullptr, QT_TR_NOOP("Copies the result into matrix 1")},
-        {Button2, nullptr, QT_TR_NOOP("Copies the result into matrix 2")},
-        {Button3, nullptr, QT_TR_NOOP("Ends the program")},
-        {Button4, nullptr, QT_TR_NOOP("Shows the program's name, version and author")},
-        {label2, nullptr, QT_TR_NOOP("The result is to the right")},
-        {Label3, nullptr, QT_TR_NOOP("The steps of the product are listed to the left")},
-        {Memo1, QT_TR_NOOP("Calculations"), QT_TR_NOOP("Every step of the last product, one line each")},
+        {rows1, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1"), QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
+        {cols1, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1"), QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
+        {rows2, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
+        {cols2, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
+        {Panel1, QT_TRANSLATE_NOOP("TForm1", "Dimensions"),
+         QT_TRANSLATE_NOOP("TForm1", "Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions")},
+        {r1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
+        {Label6, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1: rows by columns")},
+        {c1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
+        {r2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
+        {Label7, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 2: rows by columns")},
+        {c2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
+        {ZilLine1, QT_TRANSLATE_NOOP("TForm1", "Inner dimensions"),
+         QT_TRANSLATE_NOOP("TForm1", "Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal")},
+        {ZilLine2, QT_TRANSLATE_NOOP("TForm1", "Outer dimensions"),
+         QT_TRANSLATE_NOOP("TForm1", "Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result")},
+        {stat1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2")},
+        {stat2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2")},
+        {butGo, nullptr, QT_TRANSLATE_NOOP("TForm1", "Multiplies matrix 1 by matrix 2 into the result, logging every step")},
+        {Button1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 1")},
+        {Button2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 2")},
+        {Button3, nullptr, QT_TRANSLATE_NOOP("TForm1", "Ends the program")},
+        {Button4, nullptr, QT_TRANSLATE_NOOP("TForm1", "Shows the program's name, version and author")},
+        {label2, nullptr, QT_TRANSLATE_NOOP("TForm1", "The result is to the right")},
+        {Label3, nullptr, QT_TRANSLATE_NOOP("TForm1", "The steps of the product are listed to the left")},
+        {Memo1, QT_TRANSLATE_NOOP("TForm1", "Calculations"), QT_TRANSLATE_NOOP("TForm1", "Every step of the last product, one line each")},
     };
     for (const auto& [widget, name, description] : accessible) {
         if (name) {
-            if (auto* grid = qobject_cast<MatrixGridView*>(widget)) grid->SetMatrixName(tr(name));
-            else widget->setAccessibleName(tr(name));
+            if (auto* grid = qobject_cast<MatrixGridView*>(widget)) grid->SetMatrixName(QCoreApplication::translate("TForm1", name));
+            else widget->setAccessibleName(QCoreApplication::translate("TForm1", name));
         }
-        widget->setAccessibleDescription(tr(description));
+        widget->setAccessibleDescription(QCoreApplication::translate("TForm1", description));
     }
     for (DimensionCombo* box : {rows1, cols1, rows2, cols2}) box->lineEdit()->setAccessibleName(box->accessibleName());
     // No mnemonic in these captions: the buddies only tell assistive

@@ -6,6 +6,7 @@
 #include "windows/controls/Frames.h"
 #include "workbench/Spoken.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +31,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(tr("About this program"));
+    setWindowTitle(QCoreApplication::translate("TForm2", "About this program"));
     // A fixed frame with a title bar and nothing in it: no system menu, no
     // close, minimise or maximise button, no icon. An ordinary window, not a
     // Qt::Dialog: window systems keep dialogs above the application's other
@@ -47,10 +48,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Image1->setPixmap(QPixmap(QStringLiteral(":/icons/brevanta-32.xpm")));
     Image1->setGeometry(8, 8, 32, 32);
     // A picture has no caption of its own to read.
-    Image1->setAccessibleName(tr("Brevanta icon"));
+    Image1->setAccessibleName(QCoreApplication::translate("TForm2", "Brevanta icon"));
 
     // The version comes from the build, the one place that states it.
-    Label1 = MakeLabel(this, "Label1", tr("Brevanta %1").arg(QStringLiteral(BREVANTA_VERSION)));
+    Label1 = MakeLabel(this, "Label1", QCoreApplication::translate("TForm2", "Brevanta %1").arg(QStringLiteral(BREVANTA_VERSION)));
     Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();
@@ -61,18 +62,18 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Bevel1->setGeometry(0, 64, 217, 17);
 
     Label2 = MakeLabel(this, "Label2",
-                       tr("Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
+                       QCoreApplication::translate("TForm2", "Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 80, 193, 33);
 
     // Right-aligned: it keeps its right edge at 209 and grows to the left.
-    Label3 = MakeLabel(this, "Label3", tr("By Tolvey"));
+    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm2", "By Tolvey"));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label3->adjustSize();
     Label3->move(209 - Label3->width(), 40);
     MarkFitsText(Label3);
 
-    Button1 = new QPushButton(tr("Okie dokie"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("TForm2", "Okie dokie"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 168, 75, 25);
     Button1->setFocusPolicy(Qt::StrongFocus);
@@ -82,18 +83,18 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    Label4 = MakeLabel(this, "Label4", tr("January 19th, 2000"));
+    Label4 = MakeLabel(this, "Label4", QCoreApplication::translate("TForm2", "January 19th, 2000"));
     Label4->move(56, 128);
     Label4->adjustSize();
     MarkFitsText(Label4);
 
     // A label's name is its caption; what each one tells goes into its
     // description.
-    Label1->setAccessibleDescription(tr("Program name and version"));
-    Label2->setAccessibleDescription(tr("What the program is for"));
-    Label3->setAccessibleDescription(tr("Author"));
-    Label4->setAccessibleDescription(tr("Date of this version"));
-    Button1->setAccessibleDescription(tr("Closes this window"));
+    Label1->setAccessibleDescription(QCoreApplication::translate("TForm2", "Program name and version"));
+    Label2->setAccessibleDescription(QCoreApplication::translate("TForm2", "What the program is for"));
+    Label3->setAccessibleDescription(QCoreApplication::translate("TForm2", "Author"));
+    Label4->setAccessibleDescription(QCoreApplication::translate("TForm2", "Date of this version"));
+    Button1->setAccessibleDescription(QCoreApplication::translate("TForm2", "Closes this window"));
     // Opened, the window is read as a dialog, by its description: the
     // whole of what it says, short lines too, which a screen reader would
     // pass over among its labels.

@@ -9,6 +9,7 @@
 #include "windows/view/ZoomLayout.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -239,7 +240,8 @@ Zoom* AddZoomFeature(TForm1& form1, TForm2& form2)
     zoom->Follow(&form2);
     for (const ZoomAction& zoomAction : ZoomActions()) {
         const auto run = zoomAction.run;
-        form1.Actions().Add(ProgramActions::Section::View, QString::fromLatin1(zoomAction.text), zoomAction.shortcuts,
+        form1.Actions().Add(ProgramActions::Section::View, QCoreApplication::translate("WindowZoom", zoomAction.text),
+                            zoomAction.shortcuts,
                             [zoom, run](QWidget*) { (zoom->*run)(); });
     }
     // The About window takes the same keys, for itself.

@@ -1,0 +1,350 @@
+// The windows in other languages: in a pseudo-translation that wraps every
+// marked text in [! and !], nothing shown or spoken may be left unwrapped;
+// in German the windows, the log and an error read German over the
+// accessibility tree; in German and Spanish every caption fits its control.
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+
+#include "windows/Languages.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/practice/PracticeWindow.h"
+#include "windows/view/WindowZoom.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace brevanta;
+
+namespace {
+
+// The text with every [!...!] taken out, innermost first: what is left was
+// not translated. A sentence made of others (a verdict of two status lines)
+// wraps them inside its own wrapping.
+QString Unwrapped(QString text)
+{
+    for (;;) {
+        const qsizetype open = text.lastIndexOf(QLatin1String("[!"));
+        if (open < 0) break;
+        const qsizetype close = text.indexOf(QLatin1String("!]"), open + 2);
+        if (close < 0) break;
+        text.remove(open, close + 2 - open);
+    }
+    return text;
+}
+
+// Words are runs of two or more letters; numbers, signs and the single "x"
+// between two factors are the same in every language.
+bool HasWords(const QString& text)
+{
+    int run = 0;
+    for (const QChar ch : text) {
+        run = ch.isLetter() ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
+}
+
+QString PathOf(const QObject* object)
+{
+    QStringList names;
+    for (; object; object = object->parent())
+        names.prepend(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                     : object->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// Every text of `window` a user sees or hears: captions, titles, items,
+// tooltips and placeholders, the lines of lists and grids, the names and
+// descriptions assistive technology reads (of the controls and of their
+// cells and lines), and the actions of its menus.
+class Texts {
+public:
+    void Add(const QString& text, const QObject* where, const char* what)
+    {
+        if (!text.isEmpty()) found_.append({text, PathOf(where) + QLatin1String(" (") + QLatin1String(what) + u')'});
+    }
+
+    void AddAccessible(QAccessibleInterface* accessible, const QObject* where, int depth)
+    {
+        if (!accessible || depth > 2) return;
+        Add(accessible->text(QAccessible::Name), where, "accessible name");
+        Add(accessible->text(QAccessible::Description), where, "accessible description");
+        // Cells, lines and headers have no widget of their own.
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            if (child && child->object() == nullptr) AddAccessible(child, where, depth + 1);
+        }
+    }
+
+    void AddWindow(QWidget* window)
+    {
+        Add(window->windowTitle(), window, "window title");
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* widget : widgets) {
+            // Hidden controls say nothing, but an announcer speaks while it
+            // takes no room.
+            if (!widget->isVisible() && !qobject_cast<Announcer*>(widget)) continue;
+            if (auto* label = qobject_cast<QLabel*>(widget)) Add(label->text(), widget, "caption");
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) Add(button->text(), widget, "caption");
+            if (auto* box = qobject_cast<QGroupBox*>(widget)) Add(box->title(), widget, "title");
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) Add(edit->placeholderText(), widget, "placeholder");
+            if (auto* combo = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < combo->count(); ++i) Add(combo->itemText(i), widget, "item");
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+                const QAbstractItemModel* model = view->model();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    for (int col = 0; col < model->columnCount(); ++col)
+                        Add(model->index(row, col).data().toString(), widget, "line");
+            }
+            Add(widget->toolTip(), widget, "tooltip");
+            AddAccessible(QAccessible::queryAccessibleInterface(widget), widget, 0);
+        }
+        // After a tab, a menu entry shows its shortcut, worded by Qt's own
+        // catalog ("Strg+P").
+        for (const QAction* action : window->findChildren<QAction*>())
+            if (!action->isSeparator()) Add(action->text().section(u'\t', 0, 0), action, "action");
+    }
+
+    // "text" at place, one a line, for each text with words outside [!...!].
+    QString Untranslated() const
+    {
+        QStringList lines;
+        for (const auto& [text, where] : found_)
+            if (HasWords(Unwrapped(text))) lines << QStringLiteral("\"%1\" at %2").arg(text, where);
+        lines.removeDuplicates();
+        return lines.join(u'\n');
+    }
+
+private:
+    struct Found {
+        QString text;
+        QString where;
+    };
+    QList<Found> found_;
+};
+
+PracticeWindow* VisiblePracticeWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<PracticeWindow*>(widget); window && window->isVisible()) return window;
+    return nullptr;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pseudoTranslationLeavesNothingUnwrapped();
+    void germanStartReadsGermanOverTheAccessibilityTree();
+    void translatedCaptionsFitTheirControls_data();
+    void translatedCaptionsFitTheirControls();
+    void unknownLanguagesStayEnglish();
+
+private:
+    void Use(const QString& language);
+
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+};
+
+void LanguageTest::init()
+{
+    reports = std::make_unique<ReportRecorder>();
+}
+
+void LanguageTest::cleanup()
+{
+    CloseProgram(form, about);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<PracticeWindow*>(widget)) delete widget;
+    reports.reset();
+    // The other tests of the program read English.
+    QVERIFY(InstallLanguage(QStringLiteral("en"), {}));
+}
+
+void LanguageTest::Use(const QString& language)
+{
+    const bool pseudo = language == QLatin1String("pseudo");
+    const CatalogFolders folders = pseudo ? CatalogFolders{QStringLiteral(BREVANTA_PSEUDO_LOCALE),
+                                                           QStringLiteral(BREVANTA_PSEUDO_TRANSLATIONS)}
+                                          : CatalogFolders{QStringLiteral(BREVANTA_LOCALE_DIR),
+                                                           QStringLiteral(BREVANTA_QM_DIR)};
+    QVERIFY2(InstallLanguage(language, folders), qPrintable(language));
+}
+
+void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
+{
+    Use(QStringLiteral("pseudo"));
+    OpenProgram(form, about);
+    Texts texts;
+    const auto check = [&](const char* step) {
+        Texts now;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) now.AddWindow(window);
+        for (const QString& report : reports->Take()) now.Add(report, nullptr, "error report");
+        const QString untranslated = now.Untranslated();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("after %1, shown or spoken but not marked for "
+                                                                   "translation:\n%2")
+                                                        .arg(QLatin1String(step), untranslated)));
+    };
+    check("the start");
+
+    // A product: the log, its lines' descriptions, the result and what is said.
+    QTest::mouseClick(Child<QPushButton>(*form, "butGo"), Qt::LeftButton);
+    check("Do it!");
+    Child<QListView>(*form, "Memo1")->setFocus();
+    Key(Qt::Key_Down);
+    check("a log line selected");
+
+    // The verdict flips: the status lines and what a screen reader hears.
+    Child<QComboBox>(*form, "cols1")->setFocus();
+    Type(QStringLiteral("2"));
+    check("a dimension that does not fit");
+    Type(QStringLiteral("3"));
+
+    // A cell that is no number, and "Do it!" on it: the error.
+    auto* m1 = Child<MatrixGridView>(*form, "m1");
+    ClickCell(m1, 0, 0);
+    Type(QStringLiteral("-"));
+    QTest::mouseClick(Child<QPushButton>(*form, "butGo"), Qt::LeftButton);
+    check("a bad cell");
+
+    // The About window.
+    QTest::mouseClick(Child<QPushButton>(*form, "Button4"), Qt::LeftButton);
+    QVERIFY(about->isVisible());
+    check("About");
+    about->hide();
+
+    // Practice: a task, a wrong answer checked, and a code that is no code.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = VisiblePracticeWindow();
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    QTest::mouseClick(Child<QPushButton>(*practice, "newTask"), Qt::LeftButton);
+    check("a new task");
+    QTest::mouseClick(Child<QPushButton>(*practice, "check"), Qt::LeftButton);
+    check("a check of an empty answer");
+    Child<QLineEdit>(*practice, "codeEntry")->setFocus();
+    Type(QStringLiteral("OOOOOOOO"));
+    QTest::mouseClick(Child<QPushButton>(*practice, "openCode"), Qt::LeftButton);
+    check("a code that is no code");
+}
+
+void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
+{
+    Use(QStringLiteral("de"));
+    OpenProgram(form, about);
+    const auto name = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(Child(*form, control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("butGo"), QStringLiteral("Los!"));
+    QCOMPARE(name("Label10"), QStringLiteral("Zeilen"));
+    QCOMPARE(name("stat1"), QStringLiteral("Diese Zahlen sind gleich, die Matrizen sind multiplizierbar"));
+    QCOMPARE(name("m1"), QStringLiteral("Matrix 1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Brevanta von Tolvey"));
+
+    QTest::mouseClick(Child<QPushButton>(*form, "butGo"), Qt::LeftButton);
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(Child(*form, "Memo1"));
+    QVERIFY(log->childCount() >= 5);
+    QStringList lines;
+    for (int i = 0; i < 5; ++i) lines << log->child(i)->text(QAccessible::Name);
+    QCOMPARE(lines, (QStringList{QStringLiteral("Jetzt bei Zeile 0, Spalte 0"), QStringLiteral("2 x 5 = 10"),
+                                 QStringLiteral("10 zur Summe addiert, sie ist jetzt 10"), QStringLiteral("5 x 3 = 15"),
+                                 QStringLiteral("15 zur Summe addiert, sie ist jetzt 25")}));
+    QCOMPARE(form->announcer->Text(), QStringLiteral("Ergebnis 3 mal 3 fertig, 81 Zeilen im Protokoll"));
+
+    ClickCell(Child<MatrixGridView>(*form, "m1"), 1, 0);
+    Type(QStringLiteral("-"));
+    QTest::mouseClick(Child<QPushButton>(*form, "butGo"), Qt::LeftButton);
+    QCOMPARE(reports->Take(), QStringList{QStringLiteral("„-“ ist keine gültige ganze Zahl.")});
+
+    // Qt's own texts come from Qt's German catalog.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+void LanguageTest::translatedCaptionsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("level");
+    for (const char* language : {"de", "es"})
+        for (int level : {100, 200}) QTest::addRow("%s at %d %%", language, level) << QString::fromLatin1(language) << level;
+}
+
+void LanguageTest::translatedCaptionsFitTheirControls()
+{
+    QFETCH(QString, language);
+    QFETCH(int, level);
+    Use(language);
+    OpenProgram(form, about);
+    about->show();
+    Zoom* zoom = ZoomOf(*form);
+    QVERIFY(zoom);
+    zoom->SetLevel(level);
+    QCOMPARE(zoom->Level(), level);
+    // Both status lines at their longest: the verdict of unequal dimensions.
+    Child<QComboBox>(*form, "cols1")->setFocus();
+    Type(QStringLiteral("2"));
+
+    QStringList clipped;
+    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(about.get())}) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QString text;
+            QRect room = widget->contentsRect();
+            int flags = Qt::TextShowMnemonic;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                text = label->text();
+                if (label->wordWrap()) flags |= Qt::TextWordWrap;
+            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                text = button->text();
+                // The frame of a button takes a few pixels on each side.
+                room = room.adjusted(2, 0, -2, 0);
+            }
+            if (text.isEmpty() || !widget->isVisible()) continue;
+            const QRect needed = widget->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)),
+                                                                    flags, text);
+            // A line is as high as the designed layout makes it, in every
+            // language; a wrapping text may need more lines than English.
+            const bool wraps = flags & Qt::TextWordWrap;
+            if (needed.width() > room.width() || (wraps && needed.height() > room.height()))
+                clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
+                               .arg(PathOf(widget), text)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room.width())
+                               .arg(room.height());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void LanguageTest::unknownLanguagesStayEnglish()
+{
+    // No catalog for French: the program is in English, as written.
+    QVERIFY(!InstallLanguage(QStringLiteral("fr"), {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)}));
+    OpenProgram(form, about);
+    QCOMPARE(Child<QPushButton>(*form, "butGo")->text(), QStringLiteral("Do it!"));
+    QCOMPARE(Child<QLabel>(*form, "stat1")->text(), QStringLiteral("These numbers are equal, the matrices can be multiplied"));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
