@@ -6,7 +6,8 @@ what Orca said at each step, from its debug log: moving in the grids, the
 verdict on the dimensions, "Do it!", the step log, the About window and the
 error report.
 
-Usage: dbus-run-session -- python3 OrcaTest.py PROGRAM [--transcript FILE] [--record]
+Usage: dbus-run-session -- python3 OrcaTest.py PROGRAM [--german] [--transcript FILE] [--record]
+  --german           the start of the walk with the program in German
   --transcript FILE  writes what Orca said at each step to FILE
   --record           goes on past a failed check (to see what Orca says)
 """
@@ -129,6 +130,24 @@ def walk(orca, w):
     w.step("report closed", lambda: orca.close_window("Return"))
 
 
+def walk_german(orca, w):
+    """The start of the same walk with the program in German: a move in a
+    grid, the verdict as it flips both ways and what "Do it!" made, each
+    heard in German and not in English."""
+    key = orca.key
+    english = r"\brow \d|\bcolumn \d|These numbers|Result \d"
+    w.step("start", lambda: orca.focus_window("Brevanta von Tolvey"), expect=[r"Zeile 1, Spalte 1"])
+    w.step("m1: Down", lambda: key("Down"), expect=[r"\b1\b", r"Matrix 1, Zeile 2, Spalte 1"], forbid=[english])
+    w.step("to the columns of matrix 1", lambda: key("Tab", "Tab", "Tab"), expect=[r"Spalten von Matrix 1"])
+    w.step("columns of matrix 1: 4", lambda: orca.type("4"),
+           once=[r"Diese Zahlen sind ungleich, die Matrizen sind nicht multiplizierbar"], forbid=[english])
+    w.step("columns of matrix 1: 3", lambda: orca.type("3"),
+           once=[r"Diese Zahlen sind gleich, die Matrizen sind multiplizierbar"], forbid=[english])
+    w.step("to Do it!", lambda: key("Tab", "Tab", "Tab", "Tab"), expect=[r"Los!"])
+    w.step("Do it!", lambda: key("space"), expect=[r"Ergebnis 3 mal 3 fertig, 81 Zeilen im Protokoll"],
+           forbid=[english])
+
+
 def run(scenario, name, time_limit=TIME_LIMIT):
     """Runs scenario(orca, w) in a session of its own, from the command line
     (PROGRAM [--transcript FILE] [--debug-log FILE] [--record]); the exit code."""
@@ -169,4 +188,9 @@ def run(scenario, name, time_limit=TIME_LIMIT):
 
 
 if __name__ == "__main__":
+    # --german: the program and Orca with LANGUAGE=de.
+    if "--german" in sys.argv:
+        sys.argv.remove("--german")
+        os.environ["LANGUAGE"] = "de"
+        sys.exit(run(walk_german, "Orca test in German"))
     sys.exit(run(walk, "Orca test"))
