@@ -84,10 +84,14 @@ endforeach()
 set(expected_files
   usr/bin/brevanta
   usr/share/applications/io.github.tolvey.brevanta.desktop
+  usr/share/brevanta/translations/brevanta_de.qm
+  usr/share/brevanta/translations/brevanta_es.qm
   usr/share/doc/brevanta/changelog.gz
   usr/share/doc/brevanta/copyright
   usr/share/icons/hicolor/16x16/apps/brevanta.png
   usr/share/icons/hicolor/32x32/apps/brevanta.png
+  usr/share/locale/de/LC_MESSAGES/brevanta.mo
+  usr/share/locale/es/LC_MESSAGES/brevanta.mo
   usr/share/man/man1/brevanta.1.gz
   usr/share/metainfo/io.github.tolvey.brevanta.metainfo.xml)
 list(SORT files)
