@@ -2,12 +2,15 @@
 //   doit:    "Do it!" on a 9 x 9 by 9 x 9 product, until the new log and
 //            result have been painted;
 //   startup: the main and About windows built, the main window shown until
-//            its first paint, both destroyed.
+//            its first paint, both destroyed;
+//   startup_german: the same start in German beside the start in English,
+//            each with its language installed first.
 // Runs on whatever platform QT_QPA_PLATFORM names; offscreen when unset.
 #include "HandProduct.h"
 #include "Paired.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
+#include "windows/Languages.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -341,6 +344,39 @@ void Startup(benchmark::State& state)
         });
 }
 
+// A start in German beside a start in English: each installs its language
+// (the German one reads the program's catalogs and Qt's), then builds,
+// shows and closes the windows as above. Here the "floor" is the English
+// start, and the ratio what German costs on top.
+void StartupGerman(benchmark::State& state)
+{
+    const auto start = [](const char* language) {
+        InstallLanguage(QString::fromLatin1(language),
+                        {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)});
+        auto form = std::make_unique<TForm1>();
+        auto about = std::make_unique<TForm2>();
+        form->SetAboutWindow(about.get());
+        ShowPainted(*form);
+        about.reset();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    RunPaired(state, Clock::Real, [&] { start("de"); }, [&] { start("en"); });
+    InstallLanguage(QStringLiteral("en"), {});
+}
+
+// The German start must really be German, or the figure measures nothing.
+bool GermanStartIsGerman()
+{
+    const bool installed =
+        InstallLanguage(QStringLiteral("de"), {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)});
+    const QString caption = TForm1().findChild<QPushButton*>(QStringLiteral("butGo"))->text();
+    InstallLanguage(QStringLiteral("en"), {});
+    if (installed && caption == QStringLiteral("Los!")) return true;
+    std::fprintf(stderr, "startup_german: the German catalogs did not load (\"%s\")\n", qPrintable(caption));
+    return false;
+}
+
 bool StartupFloorMatchesProgram()
 {
     const WidgetCounts counts = ProgramWidgetCounts();
@@ -366,9 +402,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication application(argc, argv);
-    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram()) return 1;
+    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram() || !GermanStartIsGerman()) return 1;
 
-    for (const auto& [name, function] : {std::pair{"doit", &DoIt}, std::pair{"startup", &Startup}})
+    for (const auto& [name, function] :
+         {std::pair{"doit", &DoIt}, std::pair{"startup", &Startup}, std::pair{"startup_german", &StartupGerman}})
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -644,6 +644,18 @@ void ZoomTest::commandLineOfTheProgram_data()
         QStringLiteral("Unexpected argument '--zoom=150'"));
     row("Qt option without its value", {QStringLiteral("-platform")}, false, 2, {},
         QStringLiteral("brevanta: Missing value after '-platform'."));
+    // The language for one run: the languages listed, a code taken, anything
+    // else (a path too) refused.
+    row("help lists the languages", {QStringLiteral("--help")}, false, 0,
+        QStringLiteral("the desktop's language: en (English), de (Deutsch)"), {});
+    row("language for a run", {QStringLiteral("--lang=de"), QStringLiteral("--zoom=abc")}, true, kKeepsRunning, {},
+        QStringLiteral("brevanta: \u201eabc\u201c ist keine Zoomstufe; die Stufen sind 100, 125, 150, 175, 200, 250 "
+                       "und 300 Prozent; Start bei 100 %.\n"));
+    row("unknown language", {QStringLiteral("--lang"), QStringLiteral("fr")}, false, 2, {},
+        QStringLiteral("brevanta: Unknown language 'fr'; the languages are en (English), de (Deutsch) and es "
+                       "(Espa\u00f1ol)."));
+    row("path for a language", {QStringLiteral("--lang=../../de")}, false, 2, {},
+        QStringLiteral("Unknown language '../../de'"));
 }
 
 void ZoomTest::commandLineOfTheProgram()
