@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>MatrixTransfer</name>
@@ -138,7 +139,7 @@
         <translation>&amp;Rechenweg zeigen</translation>
     </message>
     <message>
-        <source>Multiplies the task in the main window and selects the first wrong cell's steps</source>
+        <source>Multiplies the task in the main window and selects the first wrong cell&apos;s steps</source>
         <translation>Multipliziert die Aufgabe im Hauptfenster und wählt den Rechenweg der ersten falschen Zelle aus</translation>
     </message>
     <message>
@@ -328,7 +329,7 @@
         <translation>Beendet das Programm</translation>
     </message>
     <message>
-        <source>Shows the program's name, version and author</source>
+        <source>Shows the program&apos;s name, version and author</source>
         <translation>Zeigt Name, Version und Autor des Programms</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>MatrixTransfer</name>
@@ -138,7 +139,7 @@
         <translation>Mostrar los pa&amp;sos</translation>
     </message>
     <message>
-        <source>Multiplies the task in the main window and selects the first wrong cell's steps</source>
+        <source>Multiplies the task in the main window and selects the first wrong cell&apos;s steps</source>
         <translation>Multiplica la tarea en la ventana principal y selecciona los pasos de la primera celda incorrecta</translation>
     </message>
     <message>
@@ -328,7 +329,7 @@
         <translation>Cierra el programa</translation>
     </message>
     <message>
-        <source>Shows the program's name, version and author</source>
+        <source>Shows the program&apos;s name, version and author</source>
         <translation>Muestra el nombre, la versión y el autor del programa</translation>
     </message>
     <message>
