@@ -335,6 +335,12 @@ void LanguageTest::translatedCaptionsFitTheirControls()
         }
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+
+    // The status lines grow with their text, and stop short of "Do it!".
+    const QRect go = Child(*form, "butGo")->geometry();
+    for (const char* status : {"stat1", "stat2"})
+        QVERIFY2(!Child(*form, status)->geometry().intersects(go),
+                 qPrintable(QStringLiteral("%1 reaches into Do it!").arg(QLatin1String(status))));
 }
 
 void LanguageTest::unknownLanguagesStayEnglish()
