@@ -3,6 +3,7 @@
 #include "workbench/Spoken.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/base/CellText.h"
+#include "windows/base/EditMenuEntries.h"
 #include "windows/base/KeyCodes.h"
 #include "workbench/MatrixGrid.h"
 #include "windows/controls/MatrixGridModel.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
 #include <utility>
@@ -39,7 +41,14 @@ public:
     // The kind of edit the editor is making now: a change of its text while
     // a key, a drop, a click or an entry of its menu is handled is of that
     // kind.
-    CellEdit Edit() const { return edit_; }
+    CellEdit Edit() const
+    {
+        if (edit_) return *edit_;
+        // The entries of the menu that change the text are Cut and Paste,
+        // run below, Undo and Redo, which the program's history takes over,
+        // and Delete, which is left.
+        return menu_ ? CellEdit::Delete : CellEdit::Typing;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -59,30 +68,20 @@ protected:
         Editing(event->button() == Qt::MiddleButton ? CellEdit::Paste : CellEdit::Typing,
                 [&] { QLineEdit::mouseReleaseEvent(event); });
     }
-    // The edit menu's entries that change the text say what kind of edit
-    // they make; they are taken over once the menu is complete, before it
-    // shows.
+    // The edit menu is complete once it is polished, before it shows: its
+    // Cut and Paste are taken over to run as edits of their kind.
     void childEvent(QChildEvent* event) override
     {
         QLineEdit::childEvent(event);
         if (event->type() != QEvent::ChildPolished) return;
         auto* menu = qobject_cast<QMenu*>(event->child());
         if (!menu) return;
-        for (QAction* action : menu->actions()) {
-            const QString name = action->objectName();
-            void (QLineEdit::*run)() = name == QLatin1String("edit-cut")     ? &QLineEdit::cut
-                                       : name == QLatin1String("edit-paste") ? &QLineEdit::paste
-                                       : name == QLatin1String("delete")     ? &QLineEdit::del
-                                                                             : nullptr;
-            if (!run) continue;
-            const CellEdit edit = run == &QLineEdit::cut     ? CellEdit::Cut
-                                  : run == &QLineEdit::paste ? CellEdit::Paste
-                                                             : CellEdit::Delete;
-            // The entry's own connection to the editor is replaced, so that
-            // it runs once, inside the edit. Delete is offered only with a
-            // selection, which del() deletes as the entry's own slot would.
-            disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this, [this, edit, run] { Editing(edit, [&] { (this->*run)(); }); });
+        menu_ = menu;
+        for (QAction* entry : menu->actions()) {
+            if (DetachEditMenuEntry(*entry, *this, EditMenuEntry::Cut))
+                connect(entry, &QAction::triggered, this, [this] { Editing(CellEdit::Cut, [this] { cut(); }); });
+            else if (DetachEditMenuEntry(*entry, *this, EditMenuEntry::Paste))
+                connect(entry, &QAction::triggered, this, [this] { Editing(CellEdit::Paste, [this] { paste(); }); });
         }
     }
 
@@ -106,7 +105,7 @@ private:
     template <typename Handle>
     void Editing(CellEdit edit, Handle handle)
     {
-        const CellEdit outer = std::exchange(edit_, edit);
+        const std::optional<CellEdit> outer = std::exchange(edit_, edit);
         try {
             handle();
         } catch (...) {
@@ -118,7 +117,9 @@ private:
 
     const MatrixGrid& grid_;
     const CellMarkDelegate& marks_;
-    CellEdit edit_ = CellEdit::Typing;
+    std::optional<CellEdit> edit_;
+    // The edit menu while it is open.
+    QPointer<QMenu> menu_;
 };
 
 // A fresh accessible object for the grid's editor, now standing on another
