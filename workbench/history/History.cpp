@@ -2,6 +2,7 @@
 
 #include "workbench/Workbench.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace brevanta {
@@ -27,14 +28,14 @@ History::History(Workbench& wb) : wb_(wb)
 
 std::optional<UserStepName> History::UndoStep() const
 {
-    if (undo_.empty()) return std::nullopt;
-    return undo_.back().name;
+    if (done_ == 0) return std::nullopt;
+    return steps_[done_ - 1].name;
 }
 
 std::optional<UserStepName> History::RedoStep() const
 {
-    if (redo_.empty()) return std::nullopt;
-    return redo_.back().name;
+    if (done_ == steps_.size()) return std::nullopt;
+    return steps_[done_].name;
 }
 
 void History::StepBegan()
@@ -51,8 +52,10 @@ void History::StepEnded(UserStepName name)
     if (after == before) return;
 
     // More typing in the cell the last step typed in, and in nothing else.
-    if (IsTyping(name) && !sealed_ && !undo_.empty() && undo_.back().name == name) {
-        Step& last = undo_.back();
+    // Typing is sealed by an undo or a redo, so the last step done is the
+    // last step made.
+    if (IsTyping(name) && !sealed_ && done_ > 0 && done_ == steps_.size() && steps_.back().name == name) {
+        Step& last = steps_.back();
         const ChangedCell cell = OnlyChangedCell(before, after);
         // Only from where that step left the workbench: a change made
         // meanwhile outside any step must not vanish into it.
@@ -60,7 +63,8 @@ void History::StepEnded(UserStepName name)
             last.after = std::move(after);
             // Typed back to what the cell held: the step changed nothing.
             if (last.after == last.before) {
-                undo_.pop_back();
+                steps_.pop_back();
+                --done_;
                 sealed_ = true;
             }
             Changed.Emit();
@@ -68,28 +72,36 @@ void History::StepEnded(UserStepName name)
         }
     }
 
-    undo_.push_back({name, std::move(before), std::move(after)});
-    if (undo_.size() > kMaxSteps) undo_.pop_front();
-    redo_.clear();
+    // A new step forgets the steps that were undone.
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+    steps_.push_back({name, std::move(before), std::move(after)});
+    ++done_;
+    if (steps_.size() > kMaxSteps) {
+        steps_.pop_front();
+        --done_;
+    }
     // Typing goes on in the same step only if it changed one cell.
-    sealed_ = !IsTyping(name) || OnlyChangedCell(undo_.back().before, undo_.back().after).matrix == 0;
+    sealed_ = !IsTyping(name) || OnlyChangedCell(steps_.back().before, steps_.back().after).matrix == 0;
     Changed.Emit();
 }
 
 bool History::Undo()
 {
-    return Move(undo_, redo_, true);
+    if (done_ == 0 || !Restore(steps_[done_ - 1], true)) return false;
+    --done_;
+    return AfterMove(steps_[done_].name, true);
 }
 
 bool History::Redo()
 {
-    return Move(redo_, undo_, false);
+    if (done_ == steps_.size() || !Restore(steps_[done_], false)) return false;
+    ++done_;
+    return AfterMove(steps_[done_ - 1].name, false);
 }
 
-bool History::Move(std::deque<Step>& from, std::deque<Step>& to, bool undo)
+bool History::Restore(const Step& step, bool undo)
 {
-    if (from.empty() || restoring_ || wb_.Steps.Open()) return false;
-    const Step& step = from.back();
+    if (restoring_ || wb_.Steps.Open()) return false;
     const bool couldMultiply = wb_.butGo.Enabled();
     restoring_ = true;
     try {
@@ -100,12 +112,15 @@ bool History::Move(std::deque<Step>& from, std::deque<Step>& to, bool undo)
         throw;
     }
     restoring_ = false;
-    const HistoryMove move{step.name, undo, wb_.butGo.Enabled() != couldMultiply};
-    to.push_back(std::move(from.back()));
-    from.pop_back();
+    verdictFlipped_ = wb_.butGo.Enabled() != couldMultiply;
+    return true;
+}
+
+bool History::AfterMove(UserStepName name, bool undone)
+{
     sealed_ = true;
     Changed.Emit();
-    Moved.Emit(move);
+    Moved.Emit({name, undone, verdictFlipped_});
     return true;
 }
 

@@ -65,16 +65,24 @@ private:
 
     void StepBegan();
     void StepEnded(UserStepName name);
-    bool Move(std::deque<Step>& from, std::deque<Step>& to, bool undo);
+    // Puts back the state before (undo) or after the step.
+    bool Restore(const Step& step, bool undo);
+    // Tells of an undo or a redo done.
+    bool AfterMove(UserStepName name, bool undone);
 
     Workbench& wb_;
-    std::deque<Step> undo_;
-    std::deque<Step> redo_;
+    // The steps in the order they were made: the first done_ of them are
+    // done, the rest undone, the last undone first. Undo and Redo only move
+    // done_, so that no snapshot is copied or moved on the way.
+    std::deque<Step> steps_;
+    std::size_t done_ = 0;
     // The workbench as the step under way found it.
     std::optional<Snapshot> before_;
     // Whether the last step is closed to more typing.
     bool sealed_ = true;
     bool restoring_ = false;
+    // Whether the last restore flipped the verdict.
+    bool verdictFlipped_ = false;
     std::vector<ScopedConnection> connections_;
 };
 
