@@ -33,6 +33,14 @@ struct HistoryMove {
 //   step last undone, through the boxes' handlers as the user's own changes
 //   go (RestoreSnapshot).
 // The result and the log are not part of it: "Do it!" alone changes them.
+//
+// A class of the core rather than Qt's QUndoStack: the rules (what a step
+// keeps, when typing merges, what counts as no change) are rules of the
+// workbench, tested without a window like every other; a snapshot of two
+// 9 x 9 matrices and four boxes is small enough to keep whole for each step,
+// where QUndoStack would want a command class per kind of change that knows
+// how to undo itself; and a step's changes already go through the core's
+// handlers, which the window only follows.
 class History {
 public:
     // The oldest steps are forgotten beyond this many.
