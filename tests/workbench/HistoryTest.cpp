@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,106 @@ TEST_F(HistoryTest, TheOldestStepsAreForgottenBeyondTheLimit)
         Box(wb.rows2, UserStepName::Rows2Change, std::to_string(i % 9 + 1));
     EXPECT_EQ(UndoAll(), static_cast<int>(History::kMaxSteps));
     EXPECT_EQ(wb.rows2.Text(), "1"); // the state after the first step
+}
+
+// A seeded walk of steps, undos and redos against a model of the rules: the
+// states the steps left, one per step kept, and how many are done. Every
+// undo and redo must land exactly on the state the model expects.
+TEST(HistoryWalkTest, EveryUndoAndRedoLandsOnTheStateTheRulesExpect)
+{
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Workbench wb;
+        wb.FormCreate();
+        History history(wb);
+        std::mt19937 random(seed);
+        const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const char* const texts[] = {"", "1", "-5", "12", "7"};
+        const char* const boxTexts[] = {"", "0", "1", "2", "3", "5", "9"};
+
+        std::vector<Snapshot> states{TakeSnapshot(wb)};
+        std::size_t done = 0;
+        bool typingOpen = false; // the last step kept is typing that may go on
+        for (int i = 0; i < 400; ++i) {
+            const int what = below(10);
+            if (what >= 8) { // undo or redo
+                const bool undo = what == 8;
+                const bool possible = undo ? done > 0 : done + 1 < states.size();
+                ASSERT_EQ(undo ? history.Undo() : history.Redo(), possible);
+                if (possible) done = undo ? done - 1 : done + 1;
+                if (possible) typingOpen = false;
+                ASSERT_EQ(TakeSnapshot(wb), states[done]) << "after " << (undo ? "an undo" : "a redo") << ", event " << i;
+                continue;
+            }
+            // Mostly matrix 1, in its first two cells: typing comes back to
+            // a cell it typed in before, after moves and other steps.
+            const int matrix = below(5) == 0 ? 2 : 1;
+            MatrixGrid& grid = matrix == 1 ? wb.m1 : wb.m2;
+            if (what <= 1) { // a move, or a move away and back; either ends the typing
+                const int col = grid.Col(), row = grid.Row();
+                grid.SetCurrent(1 - col, 0);
+                const bool moved = grid.Col() != col || grid.Row() != row;
+                if (what == 0) grid.SetCurrent(col, row);
+                if (moved) typingOpen = false;
+                continue;
+            }
+            const Snapshot before = TakeSnapshot(wb);
+            ASSERT_EQ(before, states[done]);
+            bool typing = false;
+            if (what <= 4) {
+                typing = true;
+                const UserStep step(wb, CellEditStep(matrix, CellEdit::Typing));
+                grid.SetCell(grid.Col(), grid.Row(), texts[below(5)]);
+            } else if (what == 5) {
+                DimensionBox* const boxes[] = {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2};
+                const UserStep step(wb, UserStepName::Rows1Change);
+                try {
+                    boxes[below(4)]->SetText(boxTexts[below(7)]);
+                } catch (const EConvertError&) {
+                }
+            } else if (what == 6) {
+                Matrix m(static_cast<std::size_t>(1 + below(9)));
+                const int cols = 1 + below(9);
+                for (auto& row : m)
+                    for (int c = 0; c < cols; ++c) row.push_back(std::to_string(below(10)));
+                PasteMatrix(wb, grid, m);
+            } else {
+                try {
+                    wb.butGoClick();
+                } catch (const Exception&) {
+                }
+                const UserStep step(wb, UserStepName::CopyToMatrix1);
+                wb.Button1Click();
+            }
+            const Snapshot after = TakeSnapshot(wb);
+            if (after == before) continue;
+            const ChangedCell cell = OnlyChangedCell(before, after);
+            if (typing && typingOpen && cell.matrix == matrix && cell == OnlyChangedCell(states[done - 1], states[done])) {
+                states[done] = after;
+                if (states[done] == states[done - 1]) {
+                    states.pop_back();
+                    --done;
+                    typingOpen = false;
+                }
+                continue;
+            }
+            states.resize(done + 1);
+            states.push_back(after);
+            ++done;
+            typingOpen = typing && cell.matrix != 0;
+        }
+        // Every step kept, all the way back and forth again.
+        while (done > 0) {
+            ASSERT_TRUE(history.Undo());
+            ASSERT_EQ(TakeSnapshot(wb), states[--done]) << "undoing all, at step " << done;
+        }
+        EXPECT_FALSE(history.Undo());
+        while (done + 1 < states.size()) {
+            ASSERT_TRUE(history.Redo());
+            ASSERT_EQ(TakeSnapshot(wb), states[++done]) << "redoing all, at step " << done;
+        }
+        EXPECT_FALSE(history.Redo());
+    }
 }
 
 TEST(SpokenHistoryTest, CaptionsAndWordsNameTheStep)
