@@ -1,11 +1,14 @@
 // The workbench's "Do it!" handler on the largest product (9 x 9 by 9 x 9,
 // 1,701 log lines) against a hand-written loop doing the same arithmetic and
-// building the same lines. And Paste matrix's reader on the longest
-// clipboard texts it reads, made of what it has to skip, against one copy
-// of the text.
+// building the same lines. Paste matrix's reader on the longest clipboard
+// texts it reads, made of what it has to skip, against one copy of the
+// text. And Undo and Redo of a 9 x 9 paste against writing the two matrices
+// back by hand.
 #include "HandProduct.h"
 #include "workbench/Exceptions.h"
+#include "workbench/history/History.h"
 #include "workbench/transfer/MatrixText.h"
+#include "workbench/transfer/PasteMatrix.h"
 #include "Paired.h"
 #include "workbench/Workbench.h"
 
@@ -151,14 +154,99 @@ void Paste(benchmark::State& state, const PasteCase& c)
         });
 }
 
+// The sample matrix 1 of start-up, then a 9 x 9 matrix pasted over it.
+brevanta::MatrixRows PastedMatrix()
+{
+    brevanta::MatrixRows rows(kSize, std::vector<std::string>(kSize));
+    for (int row = 0; row < kSize; ++row)
+        for (int col = 0; col < kSize; ++col) rows[row][col] = SampleText(1, col, row);
+    return rows;
+}
+
+// The floor puts back by hand what the paste changed and does the paste
+// again: the boxes chosen as a user chooses them (their handlers resize
+// the grid and check the dimensions), then the 81 cells written.
+struct HandUndo {
+    Workbench wb;
+    brevanta::MatrixRows before;
+    brevanta::MatrixRows after = PastedMatrix();
+
+    HandUndo()
+    {
+        wb.FormCreate();
+        before.assign(kSize, std::vector<std::string>(kSize));
+        for (int row = 0; row < kSize; ++row)
+            for (int col = 0; col < kSize; ++col) before[row][col] = wb.m1.Cell(col, row);
+        brevanta::PasteMatrix(wb, wb.m1, after);
+    }
+    void Write(int size, const brevanta::MatrixRows& rows)
+    {
+        wb.SetSizes({size, size, std::nullopt, std::nullopt});
+        wb.m1.BeginUpdate();
+        for (int row = 0; row < kSize; ++row)
+            for (int col = 0; col < kSize; ++col) wb.m1.SetCell(col, row, rows[row][col]);
+        wb.m1.EndUpdate();
+    }
+    void Undo() { Write(3, before); }
+    void Redo() { Write(kSize, after); }
+};
+
+// The program's history: the paste as the user makes it, one step.
+struct ProgramUndo {
+    Workbench wb;
+    brevanta::History history{wb};
+
+    ProgramUndo()
+    {
+        wb.FormCreate();
+        brevanta::PasteMatrix(wb, wb.m1, PastedMatrix());
+    }
+};
+
+// The floor must leave the workbench as the program does, both ways.
+bool UndoFloorMatchesProgram()
+{
+    ProgramUndo program;
+    HandUndo floor;
+    for (const bool undo : {true, false}) {
+        const bool done = undo ? program.history.Undo() : program.history.Redo();
+        if (undo) floor.Undo();
+        else floor.Redo();
+        if (!done || !(brevanta::TakeSnapshot(program.wb) == brevanta::TakeSnapshot(floor.wb))) {
+            std::fprintf(stderr, "undo_paste_9x9: the floor's %s differs from the program's\n", undo ? "undo" : "redo");
+            return false;
+        }
+    }
+    return true;
+}
+
+void UndoPaste(benchmark::State& state)
+{
+    ProgramUndo program;
+    HandUndo floor;
+    RunPaired(
+        state, Clock::Cpu,
+        [&program] {
+            program.history.Undo();
+            program.history.Redo();
+            benchmark::ClobberMemory();
+        },
+        [&floor] {
+            floor.Undo();
+            floor.Redo();
+            benchmark::ClobberMemory();
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!FloorMatchesProgram() || !PasteAnswersAsExpected()) return 1;
+    if (!FloorMatchesProgram() || !PasteAnswersAsExpected() || !UndoFloorMatchesProgram()) return 1;
     benchmark::RegisterBenchmark("product", &Product)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+    benchmark::RegisterBenchmark("undo_paste_9x9", &UndoPaste)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
     for (const PasteCase& c : kPasteCases)
         benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Paste(state, c); })
             ->Unit(benchmark::kMillisecond)

@@ -2,9 +2,9 @@
 """Copy and paste of matrices by ear: the real program read by the real Orca.
 
 Copies matrix 1 and pastes it into matrix 2 through the real clipboard,
-pastes a text that is no matrix (the empty result, copied before any
-product), and opens the context menu from the keyboard; what Orca said at
-each step is checked against its debug log.
+undoes and redoes that paste, pastes a text that is no matrix (the empty
+result, copied before any product), and opens the context menu from the
+keyboard; what Orca said at each step is checked against its debug log.
 
 Usage: dbus-run-session -- python3 OrcaClipboardTest.py PROGRAM [--transcript FILE] [--record]
 """
@@ -31,6 +31,9 @@ def walk(orca, w):
     w.step("to matrix 2", lambda: key("Tab"), expect=[r"Matrix 2, row 1, column 1"], forbid=[NOISE])
     w.step("paste into matrix 2", lambda: key("ctrl+shift+v"),
            expect=[r"^notification Pasted 3 by 3 into matrix 2"], forbid=[NOISE, r"Cut selection"])
+    # The paste undone and done again, each said by name.
+    w.step("undo the paste", lambda: key("ctrl+z"), expect=[r"^notification Undid Paste matrix"])
+    w.step("redo the paste", lambda: key("ctrl+shift+z"), expect=[r"^notification Redid Paste matrix"])
     w.step("matrix 2: Down", lambda: key("Down"), expect=[r"Matrix 2, row 2, column 1", r"^1 selected"],
            forbid=[NOISE])
 

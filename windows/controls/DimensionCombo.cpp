@@ -35,17 +35,20 @@ DimensionCombo::DimensionCombo(DimensionBox& box, KeyFilter keyFilter, TextChang
     // A text the program gives the box (a practice task shown step by step)
     // shows in its edit field; the box's handler has run already, so the
     // field takes it without raising the change again.
-    connections_.push_back(box_.OnChange.ConnectScoped([this] {
-        const QString text = QString::fromStdString(box_.Text());
-        if (currentText() == text) return;
-        const QSignalBlocker quiet(this);
-        setCurrentIndex(findText(text));
-        setEditText(text);
-    }));
+    connections_.push_back(box_.OnChange.ConnectScoped([this] { ShowBoxText(); }));
 
     // The combo box hands typed keys to its edit field itself, so the filter
     // sits on the combo box, where every key arrives first.
     installEventFilter(this);
+}
+
+void DimensionCombo::ShowBoxText()
+{
+    const QString text = QString::fromStdString(box_.Text());
+    if (currentText() == text) return;
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(findText(text));
+    setEditText(text);
 }
 
 QVariant DimensionCombo::inputMethodQuery(Qt::InputMethodQuery query) const

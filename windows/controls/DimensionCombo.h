@@ -28,6 +28,10 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Shows the box's text in the edit field, without raising the change
+    // again: the box's handler has run already (or refused the text).
+    void ShowBoxText();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

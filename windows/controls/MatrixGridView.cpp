@@ -3,6 +3,7 @@
 #include "workbench/Spoken.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/base/CellText.h"
+#include "windows/base/EditMenuEntries.h"
 #include "windows/base/KeyCodes.h"
 #include "workbench/MatrixGrid.h"
 #include "windows/controls/MatrixGridModel.h"
@@ -12,9 +13,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
+#include <utility>
 
 namespace brevanta {
 
@@ -34,7 +38,53 @@ public:
         return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
     }
 
+    // The kind of edit the editor is making now: a change of its text while
+    // a key, a drop, a click or an entry of its menu is handled is of that
+    // kind.
+    CellEdit Edit() const
+    {
+        if (edit_) return *edit_;
+        // The entries of the menu that change the text are Cut and Paste,
+        // run below, Undo and Redo, which the program's history takes over,
+        // and Delete, which is left.
+        return menu_ ? CellEdit::Delete : CellEdit::Typing;
+    }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const CellEdit edit = event->matches(QKeySequence::Cut)     ? CellEdit::Cut
+                              : event->matches(QKeySequence::Paste) ? CellEdit::Paste
+                                                                    : CellEdit::Typing;
+        Editing(edit, [&] { QLineEdit::keyPressEvent(event); });
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        Editing(CellEdit::Paste, [&] { QLineEdit::dropEvent(event); });
+    }
+    // The middle button pastes the selection of the desktop.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Editing(event->button() == Qt::MiddleButton ? CellEdit::Paste : CellEdit::Typing,
+                [&] { QLineEdit::mouseReleaseEvent(event); });
+    }
+    // The edit menu is complete once it is polished, before it shows: its
+    // Cut and Paste are taken over to run as edits of their kind.
+    void childEvent(QChildEvent* event) override
+    {
+        QLineEdit::childEvent(event);
+        if (event->type() != QEvent::ChildPolished) return;
+        auto* menu = qobject_cast<QMenu*>(event->child());
+        if (!menu) return;
+        menu_ = menu;
+        for (QAction* entry : menu->actions()) {
+            if (DetachEditMenuEntry(*entry, *this, EditMenuEntry::Cut))
+                connect(entry, &QAction::triggered, this, [this] { Editing(CellEdit::Cut, [this] { cut(); }); });
+            else if (DetachEditMenuEntry(*entry, *this, EditMenuEntry::Paste))
+                connect(entry, &QAction::triggered, this, [this] { Editing(CellEdit::Paste, [this] { paste(); }); });
+        }
+    }
+
     // The editor covers the current cell: a mark there shows as its frame
     // around the text being edited.
     void paintEvent(QPaintEvent* event) override
@@ -52,8 +102,24 @@ protected:
     }
 
 private:
+    template <typename Handle>
+    void Editing(CellEdit edit, Handle handle)
+    {
+        const std::optional<CellEdit> outer = std::exchange(edit_, edit);
+        try {
+            handle();
+        } catch (...) {
+            edit_ = outer;
+            throw;
+        }
+        edit_ = outer;
+    }
+
     const MatrixGrid& grid_;
     const CellMarkDelegate& marks_;
+    std::optional<CellEdit> edit_;
+    // The edit menu while it is open.
+    QPointer<QMenu> menu_;
 };
 
 // A fresh accessible object for the grid's editor, now standing on another
@@ -106,7 +172,9 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
         connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            grid_.SetCell(grid_.Col(), grid_.Row(), text.toStdString());
+            const auto write = [&] { grid_.SetCell(grid_.Col(), grid_.Row(), text.toStdString()); };
+            if (editStep_) editStep_(static_cast<CellEditor*>(editor_)->Edit(), write);
+            else write();
         });
     }
 
