@@ -21,16 +21,19 @@ constexpr std::uint64_t kConfigs =
 constexpr std::uint64_t kPayloads = std::uint64_t{kSheetSeedCount} * kConfigs;
 static_assert(kPayloads <= CodePayloads(kPayloadLength), "the seeds must fit the code");
 static_assert(CodePayloads(kPayloadLength) - kPayloads < kConfigs, "no room left for more seeds");
-// A sheet's settings and seed must fit the generator's start, below.
-static_assert(kConfigs < (std::uint64_t{1} << 18));
+// The sizes and the range must fit beside the seed in the generator's start.
+static_assert(kSizeChoices <= (1u << 10) && kEntryRangeCount <= 4);
+
+std::uint64_t SizesOf(const WorksheetSettings& s)
+{
+    if (s.mixed) return 0;
+    return 1 + (static_cast<std::uint64_t>(s.rows1 - 1) * kSizes + static_cast<std::uint64_t>(s.inner - 1)) * kSizes
+           + static_cast<std::uint64_t>(s.cols2 - 1);
+}
 
 std::uint64_t ConfigOf(const WorksheetSettings& s)
 {
-    std::uint64_t sizes = 0;
-    if (!s.mixed)
-        sizes = 1 + (static_cast<std::uint64_t>(s.rows1 - 1) * kSizes + static_cast<std::uint64_t>(s.inner - 1)) * kSizes
-                + static_cast<std::uint64_t>(s.cols2 - 1);
-    std::uint64_t config = static_cast<std::uint64_t>(s.tasks - 1) * kSizeChoices + sizes;
+    std::uint64_t config = static_cast<std::uint64_t>(s.tasks - 1) * kSizeChoices + SizesOf(s);
     config = config * kEntryRangeCount + static_cast<std::uint64_t>(s.range);
     return config * 2 + (s.answerKey ? 1 : 0);
 }
@@ -130,12 +133,14 @@ Worksheet WorksheetOfSeed(const WorksheetSettings& settings, std::uint32_t seed)
     sheet.settings = settings;
     sheet.seed = seed;
     sheet.code = EncodeSheetCode(settings, seed);
-    // The generator starts from everything the code carries, so that sheets
-    // of other settings with the same seed have tasks of their own. Each
+    // The generator starts from the seed, the sizes and the range, so that
+    // sheets of other sizes or ranges with the same seed have tasks of their
+    // own. The number of tasks and the answer key are left out: a longer
+    // sheet of the same code starts with the same tasks, and the students'
+    // copy without a key has the tasks of the teacher's copy with one. Each
     // task draws its sizes (on a mixed sheet) and then its own seed, which
     // its task code carries.
-    const std::uint64_t config = ConfigOf(settings);
-    SplitMix64 numbers(std::uint64_t{seed} << 18 | config);
+    SplitMix64 numbers(std::uint64_t{seed} << 12 | SizesOf(settings) << 2 | static_cast<std::uint64_t>(settings.range));
     sheet.tasks.reserve(static_cast<std::size_t>(settings.tasks));
     for (int i = 0; i < settings.tasks; ++i) {
         TaskSpec spec{settings.rows1, settings.inner, settings.cols2, settings.range, 0};
