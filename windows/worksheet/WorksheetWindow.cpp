@@ -7,9 +7,11 @@
 #include "windows/base/Fonts.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramActions.h"
+#include "windows/base/SaveFile.h"
 #include "windows/base/QuietEditorText.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetPrint.h"
+#include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/SheetWords.h"
 
 #include <QAction>
@@ -371,6 +373,17 @@ void WorksheetWindow::ExportPdfClick()
 
 void WorksheetWindow::ExportQuizClick()
 {
+    RunHandler([this] {
+        const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
+        const QString path = AskSavePath(this,
+                                         {QStringLiteral("Export Moodle quiz"),
+                                          QStringLiteral("Moodle XML files (*.xml)"), QStringLiteral("xml")},
+                                         SuggestedPath(QStringLiteral("xml")));
+        if (path.isEmpty()) return;
+        SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);
+        announcer->Say(Text(SheetQuizSaved(static_cast<int>(sheet_.tasks.size()),
+                                           QFileInfo(path).fileName().toStdString())));
+    });
 }
 
 std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWindow::OpenTask openTask)
