@@ -16,11 +16,6 @@ std::string MatrixSizeWords(const MatrixRows& rows)
     return SizeWords(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()));
 }
 
-std::string PagesWords(int pages)
-{
-    return pages == 1 ? std::string("1 page") : std::to_string(pages) + " pages";
-}
-
 } // namespace
 
 std::string CopiedMatrixWords(int matrix, const MatrixRows& rows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbench/PaperWords.h"
 #include "workbench/transfer/MatrixText.h"
 
 #include <string>
@@ -27,8 +28,6 @@ std::string ExportedWords(int pages, std::string_view fileName);
 inline constexpr std::string_view kPasteNeedsFactor = "Paste matrix fills matrix 1 or matrix 2: move to one of them first";
 inline constexpr std::string_view kStepLogEmpty = "The step log is empty: \"Do it!\" fills it";
 inline constexpr std::string_view kPrinterFailed = "The printer reported an error, so the product was not printed";
-inline constexpr std::string_view kCannotPaint = "The page cannot be printed on";
-inline constexpr std::string_view kNoNewPage = "The printer could not start a new page";
 
 // The printed heading of the step log: "Steps of the product, 81 lines".
 std::string StepsHeading(int lines);

@@ -186,14 +186,4 @@ std::string StepLogText(const StepLog& log)
     return text;
 }
 
-std::string PdfWriteFailure(std::string_view path, std::string_view reason)
-{
-    return "Cannot write the PDF to " + std::string(path) + ": " + std::string(reason);
-}
-
-std::string ReplaceFileQuestion(std::string_view fileName)
-{
-    return std::string(fileName) + " already exists.\nDo you want to replace it?";
-}
-
 } // namespace brevanta
