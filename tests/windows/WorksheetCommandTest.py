@@ -252,6 +252,17 @@ class WorksheetCommandTest(unittest.TestCase):
         with open(not_a_folder) as file:
             self.assertEqual(file.read(), "kept\n")
 
+    def test_values_that_look_like_options_are_the_worksheets(self):
+        # "-display" and "-style" are Qt's options, and X11 has its own
+        # -title; after a worksheet's option they are its values.
+        for title in ("-display", "-style", "--"):
+            with self.subTest(title=title):
+                quiz = self.path("sheet.xml")
+                self.write_sheet("--tasks", "1", "--title", title, "--output", quiz)
+                self.assertEqual(html.unescape(self.read_quiz(quiz).findtext("question/info/text")), title)
+        result = run("--worksheet", "--entries", "-9..9", "--size", "1x2,2x1", "--output", self.path("signed.xml"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_help_documents_the_worksheet(self):
         result = run("--help")
         self.assertEqual(result.returncode, 0)
