@@ -211,6 +211,15 @@ void WorksheetWindowTest::sheetMadeAndExportedByKeys()
     QVERIFY(text.contains(QStringLiteral("Week 4")));
     QVERIFY(text.contains(QStringLiteral("Answer key")));
     QVERIFY(text.contains(QStringLiteral("Sheet code: ") + QString::fromStdString(made.code)));
+
+    // The same sheet as a Moodle quiz: a question per task.
+    Key(Qt::Key_M, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile quiz(given + QStringLiteral(".xml"));
+    QVERIFY(quiz.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(quiz.readAll());
+    QCOMPARE(xml.count(QStringLiteral("<question type=\"cloze\">")), 12);
+    QVERIFY(xml.contains(QString::fromStdString(made.code)) && xml.contains(QStringLiteral("Week 4")));
+    QCOMPARE(Announced(), QStringLiteral("Worksheet of 12 tasks saved as a Moodle quiz, class 7b.xml"));
 }
 
 void WorksheetWindowTest::everyControlReachedByTabAndNamed()

@@ -7,11 +7,14 @@
 #include "windows/base/Fonts.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramActions.h"
+#include "windows/base/SaveFile.h"
 #include "windows/base/QuietEditorText.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetPrint.h"
+#include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/SheetWords.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -67,6 +70,39 @@ QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
+
+// The list of the sheet's tasks, which is made anew at every change of a
+// choice. Qt 6.4's list view tells assistive technology that the focus has
+// moved to its current item whenever that item changes, focus or not: a
+// screen reader would then leave the choice the teacher is on and read out
+// the list. Here the list speaks for its item only while it has the focus,
+// and says which item it is on as the focus comes to it.
+class TaskList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus()) QListWidget::currentChanged(current, previous);
+        else QAbstractItemView::currentChanged(current, previous);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        // After the list's own focus event, which Qt raises once this
+        // returns: the last one names what has the focus.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus() || !QAccessible::isActive() || !currentIndex().isValid()) return;
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+};
 
 std::uint64_t SystemEntropy()
 {
@@ -169,7 +205,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     openRow->addWidget(openSheetCode);
 
     // The tasks, each of which opens in the practice window.
-    taskList = new QListWidget(this);
+    taskList = new TaskList(this);
     taskList->setObjectName(QStringLiteral("taskList"));
     taskList->setAccessibleName(QStringLiteral("Tasks"));
     taskList->setAccessibleDescription(QStringLiteral("Enter opens the task in the practice window"));
@@ -371,6 +407,17 @@ void WorksheetWindow::ExportPdfClick()
 
 void WorksheetWindow::ExportQuizClick()
 {
+    RunHandler([this] {
+        const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
+        const QString path = AskSavePath(this,
+                                         {QStringLiteral("Export Moodle quiz"),
+                                          QStringLiteral("Moodle XML files (*.xml)"), QStringLiteral("xml")},
+                                         SuggestedPath(QStringLiteral("xml")));
+        if (path.isEmpty()) return;
+        SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);
+        announcer->Say(Text(SheetQuizSaved(static_cast<int>(sheet_.tasks.size()),
+                                           QFileInfo(path).fileName().toStdString())));
+    });
 }
 
 std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWindow::OpenTask openTask)
