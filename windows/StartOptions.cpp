@@ -123,11 +123,11 @@ void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
                                             .arg(QString::fromStdString(ZoomLevelList())),
                                         QStringLiteral("PERCENT")));
     for (const WorksheetOptionHelp& help : kWorksheetOptionHelp) {
-        const auto latin = [](std::string_view text) {
-            return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const auto text = [](std::string_view words) {
+            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
         };
-        QCommandLineOption option(latin(help.name), latin(help.description));
-        if (!help.value.empty()) option.setValueName(latin(help.value));
+        QCommandLineOption option(text(help.name), text(help.description));
+        if (!help.value.empty()) option.setValueName(text(help.value));
         parser.addOption(option);
     }
     for (const QtOption& qt : kQtOptions) {
@@ -251,12 +251,12 @@ void KeepZoom(Zoom& zoom, Announcer* announcer, std::shared_ptr<bool> told)
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     const QString program = ProgramName(arguments);
-    // Qt's options out first: "-platform" would otherwise read as the short
-    // options p, l, a, t, f, o, r and m.
     // A worksheet's command line opens no window: its --title is the
     // sheet's, not Qt's.
     const qsizetype end = arguments.indexOf(QStringLiteral("--"));
-    const bool worksheet = arguments.mid(0, end).contains(QStringLiteral("--worksheet"));
+    const bool worksheet = arguments.mid(0, end).contains(QStringLiteral("--") + kWorksheet);
+    // Qt's options out first: "-platform" would otherwise read as the short
+    // options p, l, a, t, f, o, r and m.
     QStringList own{arguments.isEmpty() ? program : arguments.first()};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];

@@ -2,9 +2,11 @@
 
 #include "windows/StartOptions.h"
 #include "windows/base/SaveFile.h"
+#include "windows/worksheet/WorksheetPrint.h"
 #include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/WorksheetOptions.h"
 
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
@@ -17,6 +19,21 @@ namespace {
 void SayError(const std::string& message)
 {
     std::fprintf(stderr, "brevanta: %s\n", message.c_str());
+}
+
+// The PDF is drawn with Qt's fonts and paint engine, which need an
+// application, but never on a screen: the offscreen platform serves with a
+// display and without one alike, and the same code gives the same pages
+// either way. Only the program's name is passed on: the worksheet's own
+// --title is no window title for Qt to take.
+int WritePdf(const WorksheetCommand& command, const QString& path)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "brevanta";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    QGuiApplication application(argc, argv);
+    return WriteWorksheetPdf(command.sheet, QString::fromStdString(command.title), path, WorksheetPdfLayout());
 }
 
 std::uint64_t FreshEntropy()
@@ -45,8 +62,8 @@ int RunWorksheetCommand(const CommandLine& line)
             break;
         }
         case WorksheetFile::Pdf:
-            SayError("PDF output is not built yet");
-            return 1;
+            WritePdf(command, path);
+            break;
         }
     } catch (const Exception& e) {
         SayError(e.Message());

@@ -29,10 +29,15 @@ ANY_FIELD = re.compile(r"\{\d*:[A-Za-z_]+:")
 NASTY_TITLE = "Übung 7b – <b>A&B</b> \"x\" 'y' {1:NUMERICAL:=1:0} ~ # / \\ = : ✓ −5"
 
 
+RUNTIME_FOLDER = None
+
+
 def run(*arguments):
     """The program with these arguments, without a display of any kind."""
     environment = {key: value for key, value in os.environ.items()
                    if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    # As in a desktop session, where Qt finds its runtime folder.
+    environment.setdefault("XDG_RUNTIME_DIR", RUNTIME_FOLDER)
     return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=120,
                           env=environment)
 
@@ -163,6 +168,35 @@ class WorksheetCommandTest(unittest.TestCase):
         self.assertEqual([q.findtext("name/text") for q in self.read_quiz(students).findall("question")[1:]], names)
         self.assertTrue(all(": task" in name and "Matrix multiplication" in name for name in names))
 
+    def pdf_text(self, path):
+        result = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def test_the_pdf_has_the_quizs_tasks_and_the_code_gives_it_again(self):
+        quiz = self.path("sheet.xml")
+        code = self.write_sheet("--tasks", "12", "--size", "mixed", "--title", "Übung 7b", "--output", quiz)
+        task_codes = [re.search(r"\(code (\w+)\)$", q.findtext("name/text")).group(1)
+                      for q in self.read_quiz(quiz).findall("question")[1:]]
+        first = self.path("sheet.pdf")
+        self.assertEqual(self.write_sheet("--code", code, "--title", "Übung 7b", "--output", first), code)
+        with open(first, "rb") as file:
+            self.assertTrue(file.read().startswith(b"%PDF-"))
+        text = self.pdf_text(first)
+        self.assertIn("Übung 7b", text)
+        self.assertIn(code, text)
+        self.assertIn("Answer key", text)
+        found = [text.find(task_code) for task_code in task_codes]
+        self.assertTrue(all(at >= 0 for at in found), dict(zip(task_codes, found)))
+        self.assertEqual(found, sorted(found), "the tasks are in another order")
+
+        again = self.path("again.PDF")
+        self.write_sheet("--code", code, "--title", "Übung 7b", "--output", again)
+        self.assertEqual(self.pdf_text(again), text)
+        students = self.path("students.pdf")
+        self.write_sheet("--code", code, "--no-key", "--title", "Übung 7b", "--output", students)
+        self.assertNotIn("Answer key", self.pdf_text(students))
+
     def test_bad_values_are_refused_with_status_2(self):
         sheet = self.path("sheet.xml")
         cases = [
@@ -203,19 +237,31 @@ class WorksheetCommandTest(unittest.TestCase):
             file.write("kept\n")
         folder = self.path("a folder.xml")
         os.mkdir(folder)
-        for target, reason in [(os.path.join(not_a_folder, "sheet.xml"), "Not a directory"),
-                               (folder, ""),
-                               (self.path("missing/sheet.xml"), "No such file or directory")]:
+        for target, kind, reason in [(os.path.join(not_a_folder, "sheet.xml"), "quiz", "Not a directory"),
+                                     (os.path.join(not_a_folder, "sheet.pdf"), "PDF", "Not a directory"),
+                                     (folder, "quiz", ""),
+                                     (self.path("missing/sheet.pdf"), "PDF", "No such file or directory")]:
             with self.subTest(target=target):
                 result = run("--worksheet", "--output", target)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertTrue(result.stderr.startswith("brevanta: Cannot write the quiz to %s: %s"
-                                                         % (target, reason)), result.stderr)
+                self.assertTrue(result.stderr.startswith("brevanta: Cannot write the %s to %s: %s"
+                                                         % (kind, target, reason)), result.stderr)
                 self.assertEqual(result.stdout, "")
                 self.assertEqual(sorted(os.listdir(self.folder)), ["a folder.xml", "notes"])
                 self.assertEqual(os.listdir(folder), [])
         with open(not_a_folder) as file:
             self.assertEqual(file.read(), "kept\n")
+
+    def test_values_that_look_like_options_are_the_worksheets(self):
+        # "-display" and "-style" are Qt's options, and X11 has its own
+        # -title; after a worksheet's option they are its values.
+        for title in ("-display", "-style", "--"):
+            with self.subTest(title=title):
+                quiz = self.path("sheet.xml")
+                self.write_sheet("--tasks", "1", "--title", title, "--output", quiz)
+                self.assertEqual(html.unescape(self.read_quiz(quiz).findtext("question/info/text")), title)
+        result = run("--worksheet", "--entries", "-9..9", "--size", "1x2,2x1", "--output", self.path("signed.xml"))
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_help_documents_the_worksheet(self):
         result = run("--help")
@@ -227,4 +273,7 @@ class WorksheetCommandTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    with tempfile.TemporaryDirectory(prefix="brevanta-runtime-") as runtime:
+        os.chmod(runtime, 0o700)
+        RUNTIME_FOLDER = runtime
+        unittest.main(verbosity=2)

@@ -195,6 +195,7 @@ TEST(WorksheetTest, SettingsOutOfRangeAreRefusedSayingWhy)
             EXPECT_EQ(e.Message(), bad.message);
         }
     }
+    EXPECT_THROW(WorksheetOfSeed(WorksheetSettings{}, kSheetSeedCount), EWorksheet);
     // A mixed sheet has no fixed sizes to be out of range.
     WorksheetSettings mixed = Mixed(5, EntryRange::Digits, true);
     mixed.rows1 = 0;

@@ -129,6 +129,8 @@ Worksheet MakeWorksheet(const WorksheetSettings& settings, std::uint64_t entropy
 Worksheet WorksheetOfSeed(const WorksheetSettings& settings, std::uint32_t seed)
 {
     CheckWorksheetSettings(settings);
+    if (seed >= kSheetSeedCount)
+        throw EWorksheet("A sheet's seed is below " + std::to_string(kSheetSeedCount) + ", not " + std::to_string(seed));
     Worksheet sheet;
     sheet.settings = settings;
     sheet.seed = seed;

@@ -78,11 +78,12 @@ void CheckWorksheetSettings(const WorksheetSettings& settings);
 // EWorksheet for settings out of range.
 Worksheet MakeWorksheet(const WorksheetSettings& settings, std::uint64_t entropy);
 
-// The sheet of these settings and this seed (below kSheetSeedCount): the
-// same on every machine, for ever.
+// The sheet of these settings and this seed: the same on every machine, for
+// ever. Throws EWorksheet for settings out of range or a seed from
+// kSheetSeedCount on, which no code can carry.
 Worksheet WorksheetOfSeed(const WorksheetSettings& settings, std::uint32_t seed);
 
-// The code of these settings and seed; upper case.
+// The code of these settings and seed (below kSheetSeedCount); upper case.
 std::string EncodeSheetCode(const WorksheetSettings& settings, std::uint32_t seed);
 
 // The sheet a code stands for, letters of either case; white space around
