@@ -3,7 +3,8 @@
 //                  -99 to 99 and its answer key, laid out and written as a
 //                  PDF into memory;
 //   its floor:     the same strings (every entry, task number and code,
-//                  heading, name line and footer) in the same fonts, drawn
+//                  heading, name line and footer) in the same fonts, bold
+//                  where the sheet has them bold, drawn
 //                  by one QPainter at fixed places on as many pages of a
 //                  QPdfWriter writing into memory: no measuring, no
 //                  brackets, no layout.
@@ -57,26 +58,29 @@ int ProgramPdf(const Worksheet& sheet, QByteArray& pdf)
 struct Printed {
     QString text;
     double points;
+    bool bold = false;
 };
 
 std::vector<Printed> SheetStrings(const Worksheet& sheet, int pages)
 {
     std::vector<Printed> strings;
-    const auto add = [&](const std::string& text, double points) { strings.push_back({Text(text), points}); };
+    const auto add = [&](const std::string& text, double points, bool bold = false) {
+        strings.push_back({Text(text), points, bold});
+    };
     add(std::string(kNameClassDate), 10);
-    add(std::string(kDefaultSheetTitle), 15);
+    add(std::string(kDefaultSheetTitle), 15, true);
     for (std::size_t i = 0; i < sheet.tasks.size(); ++i) {
         const Task& task = sheet.tasks[i].task;
-        add(TaskNumber(static_cast<int>(i + 1)), 11);
+        add(TaskNumber(static_cast<int>(i + 1)), 11, true);
         add(PrintedTaskCode(sheet.tasks[i].code), 8);
         for (std::int32_t entry : task.factor1) add(std::to_string(entry), 11);
         add("\u00D7", 11);
         for (std::int32_t entry : task.factor2) add(std::to_string(entry), 11);
         add("=", 11);
     }
-    add(std::string(kAnswerKeyHeading), 14);
+    add(std::string(kAnswerKeyHeading), 14, true);
     for (std::size_t i = 0; i < sheet.tasks.size(); ++i) {
-        add(TaskNumber(static_cast<int>(i + 1)), 10);
+        add(TaskNumber(static_cast<int>(i + 1)), 10, true);
         add(PrintedTaskCode(sheet.tasks[i].code), 8);
         for (std::int32_t entry : sheet.tasks[i].task.product) add(std::to_string(entry), 10);
     }
@@ -99,12 +103,14 @@ int FloorPdf(const std::vector<Printed>& strings, int pages, QByteArray& pdf)
     const double step = writer.logicalDpiX() / 2.54; // a centimetre
     const auto perPage = (strings.size() + static_cast<std::size_t>(pages) - 1) / static_cast<std::size_t>(pages);
     double lastPoints = 0;
+    bool lastBold = false;
     for (std::size_t i = 0; i < strings.size(); ++i) {
         const std::size_t onPage = i % perPage;
         if (i > 0 && onPage == 0) writer.newPage();
-        if (strings[i].points != lastPoints) {
-            painter.setFont(PageFont(strings[i].points));
+        if (strings[i].points != lastPoints || strings[i].bold != lastBold) {
+            painter.setFont(PageFont(strings[i].points, strings[i].bold));
             lastPoints = strings[i].points;
+            lastBold = strings[i].bold;
         }
         painter.drawText(QPointF(static_cast<double>(onPage % 12) * 1.5 * step,
                                  static_cast<double>(onPage / 12 + 1) * 0.8 * step),
