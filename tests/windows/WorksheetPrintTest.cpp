@@ -346,16 +346,27 @@ void WorksheetPrintTest::withoutKeyOnlyTaskPages()
 {
     const Worksheet sheet = WorksheetOfSeed(Settings(40, true, 3, EntryRange::Digits, false), 9);
     const QString pdf = dir.filePath(QStringLiteral("nokey.pdf"));
-    const int pageCount = WriteWorksheetPdf(sheet, QStringLiteral("  Week 4  "), pdf, Paper(QPageSize::A4));
+    // A title longer than a line of the page goes on over the next lines.
+    const QString title = QStringLiteral("Week 4: products of matrices, by hand, for the homework of Thursday "
+                                         "and the test of next Monday, with the answers to be handed in");
+    const int pageCount = WriteWorksheetPdf(sheet, QStringLiteral("  ") + title + QStringLiteral("  "), pdf,
+                                            Paper(QPageSize::A4));
     const QList<PdfPage> pages = ReadPages(pdf);
     QCOMPARE(pages.size(), pageCount);
     const std::map<int, Printed> tasks = ReadPieces(pages, 0, pages.size());
     QCOMPARE(static_cast<int>(tasks.size()), 40);
     QCOMPARE(tasks.rbegin()->second.page, pageCount - 1);
-    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY(!text.contains(QStringLiteral("Answer key")));
-    QVERIFY(text.contains(QStringLiteral("Week 4")));
+    QVERIFY(text.simplified().contains(title));
     QVERIFY(!text.contains(QStringLiteral("Matrix multiplication")));
+    const double margin = 15 / 25.4 * 72;
+    double titleBottom = 0;
+    for (const Word& w : pages[0].words) {
+        QVERIFY2(w.xMax <= pages[0].width - margin + 1, qPrintable(w.text));
+        if (w.text == QStringLiteral("handed")) titleBottom = w.yMax;
+    }
+    QVERIFY(titleBottom > 0 && titleBottom < tasks.at(1).label.yMin);
 }
 
 void WorksheetPrintTest::unwritablePathLeavesNothing()

@@ -159,7 +159,16 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
     const QFont titleFont = PageFont(15, true);
     const QFont headingFont = PageFont(14, true);
     const double nameTop = page.Metrics(nameFont).lineSpacing() + page.Mm(5);
-    const double titleTop = nameTop + page.Metrics(titleFont).lineSpacing() + page.Mm(6);
+    // A long title goes on over as many lines as it needs, up to a third of
+    // the page, so that the tasks still start on the first.
+    const QString titleText = Text(SheetTitle(title.toStdString()));
+    const QRectF titleBox(0, nameTop, page.Width(),
+                          std::min(page.Height() / 3,
+                                   page.Metrics(titleFont)
+                                       .boundingRect(QRectF(0, 0, page.Width(), page.Height()), Qt::TextWordWrap,
+                                                     titleText)
+                                       .height()));
+    const double titleTop = titleBox.bottom() + page.Mm(6);
     const double keyTop = page.Metrics(headingFont).lineSpacing() + page.Mm(6);
 
     // The tasks: each its matrices and an empty grid to fill in.
@@ -205,9 +214,11 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
             painter.setFont(nameFont);
             painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(std::string(kNameClassDate)));
             if (number == 0) {
+                painter.save();
                 painter.setFont(titleFont);
-                painter.drawText(QPointF(0, nameTop + page.Metrics(titleFont).ascent()),
-                                 Text(SheetTitle(title.toStdString())));
+                painter.setClipRect(titleBox);
+                painter.drawText(titleBox, Qt::TextWordWrap, titleText);
+                painter.restore();
             }
             for (; nextTask < tasks.size() && tasks[nextTask].page == number; ++nextTask)
                 DrawPiece(painter, page, taskFonts, tasks[nextTask]);
