@@ -8,6 +8,9 @@
 #include "workbench/worksheet/Worksheet.h"
 
 #include <QDir>
+#include <QPaintEngine>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -206,6 +209,72 @@ WorksheetSettings Settings(int tasks, bool mixed, int size, EntryRange range, bo
     return settings;
 }
 
+
+// A paged device that keeps what is drawn on it: each page's bracket lines
+// (polylines) and texts, in the device's own units.
+class RecordingEngine : public QPaintEngine {
+public:
+    struct Text {
+        int page;
+        QPointF at;
+        QString text;
+    };
+    struct Line {
+        int page;
+        QPolygonF points;
+    };
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        if (mode == PolylineMode) lines.append({page, QPolygonF(QList<QPointF>(points, points + count))});
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        texts.append({page, at + painter()->transform().map(QPointF()), item.text()});
+    }
+
+    int page = 0;
+    QList<Text> texts;
+    QList<Line> lines;
+};
+
+class RecordingDevice : public QPagedPaintDevice {
+public:
+    RecordingDevice() : QPagedPaintDevice(nullptr) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    bool newPage() override
+    {
+        ++engine.page;
+        return true;
+    }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 1800; // 180 mm at 10 units a millimetre
+        case PdmHeight: return 2670;
+        case PdmWidthMM: return 180;
+        case PdmHeightMM: return 267;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 254;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(brevanta::WorksheetSettings)
@@ -216,6 +285,7 @@ class WorksheetPrintTest : public QObject {
 private slots:
     void tasksAndKeyReadBackFromThePage_data();
     void tasksAndKeyReadBackFromThePage();
+    void gridToFillHasTheProductsShape();
     void sameCodeSameText();
     void withoutKeyOnlyTaskPages();
     void unwritablePathLeavesNothing();
@@ -323,6 +393,43 @@ void WorksheetPrintTest::tasksAndKeyReadBackFromThePage()
         QCOMPARE(pageTexts[p].contains(QRegularExpression(QStringLiteral("Name: _+ +Class: _+ +Date: _+"))), p < keyPage);
     }
     QVERIFY(pageTexts[0].contains(QStringLiteral("Matrix multiplication")));
+}
+
+void WorksheetPrintTest::gridToFillHasTheProductsShape()
+{
+    // Each task draws three bracketed blocks, two lines each; each key entry
+    // one block.
+    const Worksheet sheet = WorksheetOfSeed(Settings(40, true, 3, EntryRange::TwoDigits), 5);
+    RecordingDevice device;
+    PrintWorksheet(sheet, {}, device);
+    const QList<RecordingEngine::Line>& lines = device.engine.lines;
+    QCOMPARE(lines.size(), 40 * 6 + 40 * 2);
+    std::map<std::pair<int, int>, double> widthOf; // by (inner, columns)
+    for (int i = 0; i < 40; ++i) {
+        const TaskSpec& spec = sheet.tasks[static_cast<std::size_t>(i)].task.spec;
+        const auto& factor1 = lines[6 * i];
+        const auto& left = lines[6 * i + 4];
+        const auto& right = lines[6 * i + 5];
+        const auto& keyLeft = lines[240 + 2 * i];
+        const auto& keyRight = lines[240 + 2 * i + 1];
+        const QRectF grid = left.points.boundingRect() | right.points.boundingRect();
+        const QString task = QStringLiteral("task %1").arg(i + 1);
+        // As many rows as matrix 1, at the same spacing.
+        QVERIFY2(qAbs(grid.height() - factor1.points.boundingRect().height()) < 0.01, qPrintable(task));
+        // Wider than the key's product: room for every entry by hand.
+        const double keyWidth = (keyLeft.points.boundingRect() | keyRight.points.boundingRect()).width();
+        QVERIFY2(grid.width() > keyWidth, qPrintable(task));
+        // Nothing written in it.
+        for (const RecordingEngine::Text& text : device.engine.texts)
+            QVERIFY2(text.page != left.page || !grid.contains(text.at), qPrintable(task + QLatin1Char(' ') + text.text));
+        // One width for each shape, more columns wider.
+        const auto [it, added] = widthOf.emplace(std::pair{spec.inner, spec.cols2}, grid.width());
+        QVERIFY2(added || qAbs(it->second - grid.width()) < 0.01, qPrintable(task));
+    }
+    for (auto it = widthOf.begin(); std::next(it) != widthOf.end(); ++it) {
+        const auto next = std::next(it);
+        if (next->first.first == it->first.first) QVERIFY(next->second > it->second);
+    }
 }
 
 void WorksheetPrintTest::sameCodeSameText()
