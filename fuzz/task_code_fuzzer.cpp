@@ -6,7 +6,7 @@
 #include "workbench/CharacterNames.h"
 #include "Escaped.h"
 #include "workbench/practice/Practice.h"
-#include "workbench/practice/TaskCode.h"
+#include "workbench/TaskCode.h"
 
 #include <cstdint>
 #include <cstdio>

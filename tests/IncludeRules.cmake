@@ -8,7 +8,7 @@
 # - in the window layer a file includes only from its own level and the
 #   levels below it (and from the core): base/; then controls/ and ZilLine;
 #   then Unit1 and Unit2; then view/; then the feature folders transfer/,
-#   practice/ and history/, which never include each other; then the
+#   practice/, history/ and worksheet/, which never include each other; then the
 #   program's assembly, the rest of the root;
 # - no file reaches itself through includes. A header and its source count as
 #   one, so a loop such as a.cpp -> b.h, b.cpp -> a.h is caught too.
@@ -33,7 +33,7 @@ function(window_level path out)
     set(level 3)
   elseif(path MATCHES "^windows/view/")
     set(level 4)
-  elseif(path MATCHES "^windows/(transfer|practice|history)/")
+  elseif(path MATCHES "^windows/(transfer|practice|history|worksheet)/")
     set(level 5)
   else()
     set(level 6)

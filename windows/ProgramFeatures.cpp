@@ -4,10 +4,14 @@
 #include "windows/transfer/MatrixTransfer.h"
 #include "windows/transfer/ProductPrint.h"
 #include "windows/practice/PracticeWindow.h"
+#include "windows/worksheet/WorksheetWindow.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/view/WindowZoom.h"
+
+#include <functional>
+#include <memory>
 
 namespace brevanta {
 
@@ -18,7 +22,11 @@ void AddProgramFeatures(TForm1& form1, TForm2& form2)
     Zoom* zoom = AddZoomFeature(form1, form2);
     AddMatrixTransferFeature(form1);
     AddPrintFeature(form1);
-    AddPracticeFeature(form1, zoom);
+    // The worksheet window opens its tasks in the practice window, whose
+    // "Worksheet…" opens the worksheet window: each is made when first asked for.
+    auto showWorksheet = std::make_shared<std::function<void()>>();
+    const OpenPracticeTask openTask = AddPracticeFeature(form1, zoom, [showWorksheet] { (*showWorksheet)(); });
+    *showWorksheet = AddWorksheetFeature(form1, zoom, openTask);
     AddHistoryFeature(form1);
 }
 

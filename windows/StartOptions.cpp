@@ -104,6 +104,25 @@ QString LanguageList()
     return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+const QString kWorksheet = QStringLiteral("worksheet");
+// X11's window title option, and with --worksheet the sheet's title.
+const QString kTitle = QStringLiteral("title");
+
+// "--tasks" and the like, written with the value as the next argument: the
+// value is the program's, even where it looks like an option of Qt's
+// ("--title -display").
+bool TakesNextArgument(const QString& argument, bool worksheet)
+{
+    if (!argument.startsWith(QLatin1String("--"))) return false;
+    const QStringView name = QStringView(argument).mid(2);
+    if (name == kZoom || name == kLang) return true;
+    if (name == kTitle) return worksheet;
+    for (const WorksheetOptionHelp& option : kWorksheetOptionHelp)
+        if (!option.value.empty() && name == QLatin1String(option.name.data(), static_cast<qsizetype>(option.name.size())))
+            return true;
+    return false;
+}
+
 // The program's own options; Qt's are there for the help text only, shown
 // by --help-all.
 void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
@@ -123,7 +142,18 @@ void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
                                                        "desktop's language: %1.")
                                             .arg(LanguageList()),
                                         QStringLiteral("LANGUAGE")));
+    for (const WorksheetOptionHelp& help : kWorksheetOptionHelp) {
+        const auto text = [](std::string_view words) {
+            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+        };
+        QCommandLineOption option(text(help.name), text(help.description));
+        if (!help.value.empty()) option.setValueName(text(help.value));
+        parser.addOption(option);
+    }
     for (const QtOption& qt : kQtOptions) {
+        // Listed with the worksheet's options, whose --title takes its place
+        // in a worksheet's command line.
+        if (QLatin1String(qt.name) == kTitle) continue;
         QCommandLineOption option(QLatin1String(qt.name), QLatin1String(qt.description));
         if (qt.value) option.setValueName(QLatin1String(qt.value));
         if (!qtOptionsShown) option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -241,6 +271,10 @@ void KeepZoom(Zoom& zoom, Announcer* announcer, std::shared_ptr<bool> told)
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     const QString program = ProgramName(arguments);
+    // A worksheet's command line opens no window: its --title is the
+    // sheet's, not Qt's.
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    const bool worksheet = arguments.mid(0, end).contains(QStringLiteral("--") + kWorksheet);
     // Qt's options out first: "-platform" would otherwise read as the short
     // options p, l, a, t, f, o, r and m.
     QStringList own{arguments.isEmpty() ? program : arguments.first()};
@@ -249,6 +283,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (argument == QLatin1String("--")) {
             own += arguments.mid(i);
             break;
+        }
+        if (TakesNextArgument(argument, worksheet)) {
+            own << argument;
+            if (i + 1 < arguments.size()) own << arguments[++i];
+            continue;
         }
         if (argument.size() < 2 || !argument.startsWith(u'-')) {
             own << argument;
@@ -274,7 +313,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     AddOptions(parser, false);
     if (!parser.parse(own)) return Mistake(program, parser.errorText());
     for (const QtOption& qt : kQtOptions)
-        if (parser.isSet(QLatin1String(qt.name)))
+        if (parser.isSet(QLatin1String(qt.name)) && !(worksheet && QLatin1String(qt.name) == kTitle))
             // A Qt option in a form Qt does not take: "--style" at the end, or
             // "-platform=xcb".
             return Mistake(program, QStringLiteral("Qt's option '%1' is not written as Qt takes it.").arg(qt.name));
@@ -296,6 +335,27 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             return Mistake(program, QStringLiteral("Unknown language '%1'; the languages are %2.").arg(value, LanguageList()));
         line.language = QString::fromLatin1(shipped->data(), static_cast<qsizetype>(shipped->size()));
     }
+    if (!worksheet) {
+        for (const WorksheetOptionHelp& option : kWorksheetOptionHelp) {
+            const QString name = QString::fromLatin1(option.name.data(), static_cast<qsizetype>(option.name.size()));
+            if (name != kTitle && parser.isSet(name))
+                return Mistake(program, QString::fromStdString(WorksheetOptionAlone(option.name)));
+        }
+        return line;
+    }
+    WorksheetOptionTexts& texts = line.worksheet;
+    const auto value = [&](const QString& name) -> std::optional<std::string> {
+        if (!parser.isSet(name)) return std::nullopt;
+        return parser.value(name).toStdString();
+    };
+    texts.tasks = value(QStringLiteral("tasks"));
+    texts.size = value(QStringLiteral("size"));
+    texts.entries = value(QStringLiteral("entries"));
+    texts.title = value(kTitle);
+    texts.code = value(QStringLiteral("code"));
+    texts.output = value(QStringLiteral("output"));
+    texts.noKey = parser.isSet(QStringLiteral("no-key"));
+    if (line.ask == CommandLine::Ask::Run) line.ask = CommandLine::Ask::Worksheet;
     return line;
 }
 

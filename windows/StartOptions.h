@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/worksheet/WorksheetOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,19 +20,23 @@ struct CommandLine {
         Run,     // open the windows
         Answer,  // print `out`, end with status 0
         Mistake, // print `err`, end with status 2
+        Worksheet, // write the worksheet `worksheet` asks for, open no window
     };
     Ask ask = Ask::Run;
     QString out;
     QString err;
     // The --zoom value as given, when given.
     std::optional<QString> zoom;
+    // With --worksheet: its options as given.
+    WorksheetOptionTexts worksheet;
     // The --lang code, when given: always one of a language the program has.
     std::optional<QString> language;
 };
 
 // Reads the program's arguments, the program's name first: its own options
 // (`--zoom=PERCENT`, `--lang=CODE`, `-h`/`--help`, `--help-all`, `-v`/`--version`, short
-// ones also run together as in `-hv`) and Qt's standard options, in the
+// ones also run together as in `-hv`; `--worksheet` and the options that
+// belong to it, whose values are read later) and Qt's standard options, in the
 // forms Qt takes them (`-platform offscreen`, `--platform offscreen`,
 // `-style=fusion`, ...), which are left to Qt. Anything else is a mistake:
 // an unknown option, an option without its value, or an argument, which the

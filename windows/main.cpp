@@ -5,6 +5,7 @@
 #include "windows/StartOptions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/WorksheetCommand.h"
 #include "windows/view/WindowZoom.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     case brevanta::CommandLine::Ask::Mistake:
         std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
         return 2;
+    case brevanta::CommandLine::Ask::Worksheet:
+        return brevanta::RunWorksheetCommand(commandLine);
     case brevanta::CommandLine::Ask::Run:
         break;
     }

@@ -22,7 +22,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # speech-dispatcher's espeak-ng module (a recommendation of speech-dispatcher
 # that apt would skip here), sent to ALSA's null device by the test.
 # poppler-utils: the print test reads the exported PDF back (pdftotext, pdfinfo).
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils
+# libxml2-utils: the worksheet test checks the Moodle quiz with xmllint.
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils libxml2-utils
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool

@@ -216,7 +216,7 @@ private:
     std::unique_ptr<TForm2> about;
     QTemporaryDir dir;
     QString pdf;
-    PdfPathChooser previousChooser;
+    SavePathChooser previousChooser;
 };
 
 void ProductPrintTest::init()
@@ -224,7 +224,7 @@ void ProductPrintTest::init()
     QVERIFY(dir.isValid());
     pdf = dir.filePath(QStringLiteral("product.pdf"));
     QFile::remove(pdf);
-    previousChooser = SetPdfPathChooser([this](QWidget*, const QString& suggested) {
+    previousChooser = SetSavePathChooser([this](QWidget*, const QString& suggested) {
         return suggested.endsWith(QStringLiteral(".pdf")) ? pdf.chopped(4) : QString();
     });
     reports = std::make_unique<ReportRecorder>();
@@ -234,7 +234,7 @@ void ProductPrintTest::init()
 void ProductPrintTest::cleanup()
 {
     CloseProgram(form, about);
-    SetPdfPathChooser(previousChooser);
+    SetSavePathChooser(previousChooser);
     const QStringList unread = reports->Take();
     reports.reset();
     QCOMPARE(unread, QStringList{});
@@ -309,7 +309,7 @@ void ProductPrintTest::printGoesThroughThePrinterSetup()
 
 void ProductPrintTest::cancelledChoiceWritesNothing()
 {
-    SetPdfPathChooser([](QWidget*, const QString&) { return QString(); });
+    SetSavePathChooser([](QWidget*, const QString&) { return QString(); });
     QVERIFY(Export().isEmpty());
     QCOMPARE(Announced(), QString());
 }
@@ -332,7 +332,7 @@ void ProductPrintTest::failedWriteKeepsTheFileThatWasThere()
     NearlyFullDisk disk(dir.filePath(QStringLiteral("small")));
     const QString target = disk.Path(QStringLiteral("keep.pdf"));
     if (existing) QVERIFY(WriteAll(target, kGoodPdf));
-    SetPdfPathChooser([target](QWidget*, const QString&) { return target; });
+    SetSavePathChooser([target](QWidget*, const QString&) { return target; });
     const PrinterSetup previous = SetPrinterSetup([target](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
@@ -381,7 +381,7 @@ void ProductPrintTest::replacingIsAskedForTheNameWritten()
     const QString target = dir.filePath(QStringLiteral("keep.pdf"));
     QFile::remove(target);
     if (existing) QVERIFY(WriteAll(target, kGoodPdf));
-    SetPdfPathChooser([this, given](QWidget*, const QString&) { return dir.filePath(given); });
+    SetSavePathChooser([this, given](QWidget*, const QString&) { return dir.filePath(given); });
 
     bool questioned = false;
     QString question;

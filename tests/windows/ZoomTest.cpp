@@ -684,8 +684,10 @@ void ZoomTest::commandLineOfTheProgram()
     }
     const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    // Help wraps its lines at the width its longest option leaves, so words
+    // are compared with the line breaks taken out.
     if (out.isEmpty()) QCOMPARE(stdOut, QString());
-    else QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    else QVERIFY2(stdOut.simplified().contains(out.simplified()), qPrintable(stdOut));
     if (err.isEmpty()) QVERIFY2(!stdErr.contains(QLatin1String("brevanta")), qPrintable(stdErr));
     else QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
     if (exitCode == 2) QVERIFY2(stdErr.contains(QLatin1String("--help")), qPrintable(stdErr));

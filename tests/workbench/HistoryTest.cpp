@@ -4,7 +4,7 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/practice/Practice.h"
-#include "workbench/practice/TaskCode.h"
+#include "workbench/TaskCode.h"
 #include "workbench/transfer/PasteMatrix.h"
 
 #include "WorkbenchFixture.h"

@@ -2,7 +2,7 @@
 
 #include "workbench/practice/Practice.h"
 #include "workbench/StepMarks.h"
-#include "workbench/practice/TaskCode.h"
+#include "workbench/TaskCode.h"
 
 #include <cctype>
 

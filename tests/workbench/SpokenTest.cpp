@@ -2,7 +2,7 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/practice/Practice.h"
-#include "workbench/practice/TaskCode.h"
+#include "workbench/TaskCode.h"
 #include "workbench/Spoken.h"
 #include "workbench/transfer/MatrixText.h"
 #include "workbench/transfer/PasteMatrix.h"

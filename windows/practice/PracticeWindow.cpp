@@ -249,6 +249,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     buttons->addWidget(check);
     buttons->addWidget(showSteps);
     buttons->addStretch(1);
+    buttons_ = buttons;
     buttons->addWidget(score);
 
     auto* layout = new QVBoxLayout(this);
@@ -372,6 +373,27 @@ void PracticeWindow::FollowCheck()
     announcer->Say(Text(CheckAnnouncement(*last, session_.Solved(), session_.Tried())));
 }
 
+void PracticeWindow::SetWorksheetOpener(std::function<void()> open)
+{
+    if (!worksheet) {
+        worksheet = new QPushButton(QStringLiteral("&Worksheet\u2026"), this);
+        worksheet->setObjectName(QStringLiteral("worksheet"));
+        worksheet->setAccessibleDescription(QStringLiteral("Makes a sheet of tasks for the whole class"));
+        // Beside the buttons of the task, before the score.
+        buttons_->insertWidget(buttons_->indexOf(showSteps) + 1, worksheet);
+        setTabOrder(showSteps, worksheet);
+    }
+    disconnect(worksheet, &QPushButton::clicked, this, nullptr);
+    connect(worksheet, &QPushButton::clicked, this, [open = std::move(open)] { RunHandler(open); });
+}
+
+void PracticeWindow::OpenTaskCode(const QString& code)
+{
+    ShowInFront();
+    codeEntry->setText(code);
+    OpenCodeClick();
+}
+
 void PracticeWindow::NewTaskClick()
 {
     RunHandler([this] {
@@ -424,22 +446,25 @@ void PracticeWindow::ShowStepsClick()
     form1_.activateWindow();
 }
 
-void AddPracticeFeature(TForm1& form1, Zoom* zoom)
+OpenPracticeTask AddPracticeFeature(TForm1& form1, Zoom* zoom, std::function<void()> openWorksheet)
 {
     auto window = std::make_shared<QPointer<PracticeWindow>>();
+    const auto made = [&form1, zoom, window, openWorksheet]() -> PracticeWindow& {
+        if (!*window) {
+            auto* practice = new PracticeWindow(form1);
+            *window = practice;
+            if (openWorksheet) practice->SetWorksheetOpener(openWorksheet);
+            if (zoom) {
+                zoom->FollowOwnLayout(practice, [practice](int level) { practice->SetZoom(level / 100.0); });
+                AddZoomShortcuts(zoom, *practice);
+            }
+            QObject::connect(&form1, &QObject::destroyed, practice, [practice] { delete practice; });
+        }
+        return **window;
+    };
     form1.Actions().Add(ProgramActions::Section::Practice, QCoreApplication::translate("PracticeWindow", "Practice\u2026"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&form1, zoom, window](QWidget*) {
-                            if (!*window) {
-                                auto* practice = new PracticeWindow(form1);
-                                *window = practice;
-                                if (zoom) {
-                                    zoom->FollowOwnLayout(practice, [practice](int level) { practice->SetZoom(level / 100.0); });
-                                    AddZoomShortcuts(zoom, *practice);
-                                }
-                                QObject::connect(&form1, &QObject::destroyed, practice, [practice] { delete practice; });
-                            }
-                            (*window)->ShowInFront();
-                        });
+                        {QKeySequence(Qt::CTRL | Qt::Key_T)}, [made](QWidget*) { made().ShowInFront(); });
+    return [made](const QString& code) { made().OpenTaskCode(code); };
 }
 
 } // namespace brevanta

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,11 @@ public:
     // Scales the window's text and cells by `factor` (1 is the normal size).
     void SetZoom(double factor);
 
+    // Adds "Worksheet…", which runs `open`.
+    void SetWorksheetOpener(std::function<void()> open);
+    // Opens the task of `code` as "Open a code" does, and shows the window.
+    void OpenTaskCode(const QString& code);
+
     void NewTaskClick();
     void OpenCodeClick();
     void CheckClick();
@@ -63,6 +70,8 @@ public:
     QLabel* verdict;
     QLabel* wrongCells;
     QLabel* score;
+    // "Worksheet…", made by SetWorksheetOpener.
+    QPushButton* worksheet = nullptr;
     Announcer* announcer;
 
 private:
@@ -72,14 +81,19 @@ private:
     void SizeGrids();
 
     TForm1& form1_;
+    QHBoxLayout* buttons_ = nullptr;
     PracticeSession session_;
     double zoom_ = 1.0;
     std::vector<ScopedConnection> connections_;
 };
 
+// Opens a task code in the practice window and shows it in front.
+using OpenPracticeTask = std::function<void(const QString& code)>;
+
 // Adds "Practice…" (Ctrl+T) to the main window's menu; the window is made
 // the first time it is asked for and ends with the main window. It follows
-// `zoom`, if any.
-void AddPracticeFeature(TForm1& form1, Zoom* zoom = nullptr);
+// `zoom`, if any; `openWorksheet`, if given, is its "Worksheet…". Returns
+// what opens a task in it, for other windows.
+OpenPracticeTask AddPracticeFeature(TForm1& form1, Zoom* zoom = nullptr, std::function<void()> openWorksheet = {});
 
 } // namespace brevanta

@@ -2,6 +2,7 @@
 
 #include "workbench/Words.h"
 
+#include "workbench/PaperWords.h"
 #include "workbench/transfer/MatrixText.h"
 
 #include <string>
@@ -29,8 +30,6 @@ std::string ExportedWords(int pages, std::string_view fileName);
 inline constexpr std::string_view kPasteNeedsFactor = N_("Paste matrix fills matrix 1 or matrix 2: move to one of them first");
 inline constexpr std::string_view kStepLogEmpty = N_("The step log is empty: \"Do it!\" fills it");
 inline constexpr std::string_view kPrinterFailed = N_("The printer reported an error, so the product was not printed");
-inline constexpr std::string_view kCannotPaint = N_("The page cannot be printed on");
-inline constexpr std::string_view kNoNewPage = N_("The printer could not start a new page");
 
 // The printed heading of the step log: "Steps of the product, 81 lines".
 std::string StepsHeading(int lines);

@@ -187,14 +187,4 @@ std::string StepLogText(const StepLog& log)
     return text;
 }
 
-std::string PdfWriteFailure(std::string_view path, std::string_view reason)
-{
-    return Format(Tr("Cannot write the PDF to %1: %2"), path, reason);
-}
-
-std::string ReplaceFileQuestion(std::string_view fileName)
-{
-    return Format(Tr("%1 already exists.\nDo you want to replace it?"), fileName);
-}
-
 } // namespace brevanta

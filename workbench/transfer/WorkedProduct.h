@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workbench/Words.h"
+#include "workbench/PaperWords.h"
 #include "workbench/transfer/MatrixText.h"
 
 #include <optional>
@@ -38,20 +39,6 @@ std::string ProductTitle(const MatrixRows& factor1, const MatrixRows& factor2);
 // What a page says in place of a product that has not been worked.
 inline constexpr std::string_view kNoProductNote =
     N_("No product of these matrices has been made yet: \"Do it!\" works it out.");
-
-// "Cannot write the PDF to /home/kim/keep.pdf: No space left on device": a
-// PDF file that could not be written whole, with the system's reason. Any
-// file that was there before is left as it was.
-std::string PdfWriteFailure(std::string_view path, std::string_view reason);
-
-// When the printer or the PDF could not close the last page: the job
-// ended in an error.
-inline constexpr std::string_view kPagesNotFinished = N_("The pages could not be finished");
-
-// "keep.pdf already exists.\nDo you want to replace it?": asked before a
-// PDF takes the place of a file the file dialog did not ask about, because
-// ".pdf" was added to the name it gave back. Worded as the file dialog asks.
-std::string ReplaceFileQuestion(std::string_view fileName);
 
 // "matrix 1 × matrix 2 = result" for other programs: aligned plain text with
 // bracketed rows; LaTeX with amsmath's bmatrix; a Markdown table for each

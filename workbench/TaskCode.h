@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbench/CodeCharacters.h"
 #include "workbench/Exceptions.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ class ETaskCode : public Exception {
 // for others (0 and O, 1, I and L). Seven characters carry the task spec, the
 // last is a check character that catches any one mistyped character and any
 // two characters swapped.
-inline constexpr std::string_view kTaskCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+inline constexpr std::string_view kTaskCodeAlphabet = kCodeAlphabet;
 inline constexpr int kTaskCodeLength = 8;
 // Seeds run from 0 to kSeedCount - 1: as many as seven characters hold
 // beside the sizes and the range.

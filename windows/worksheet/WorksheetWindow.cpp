@@ -1,0 +1,443 @@
+#include "windows/worksheet/WorksheetWindow.h"
+
+#include "windows/Unit1.h"
+#include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
+#include "windows/base/FailureReport.h"
+#include "windows/base/Fonts.h"
+#include "windows/base/PaperOutput.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/base/SaveFile.h"
+#include "windows/base/QuietEditorText.h"
+#include "windows/view/WindowZoom.h"
+#include "windows/worksheet/WorksheetPrint.h"
+#include "workbench/worksheet/MoodleQuiz.h"
+#include "workbench/worksheet/SheetWords.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace brevanta {
+
+namespace {
+
+constexpr int kFontPixels = 11;
+
+const char* const kRangeTexts[kEntryRangeCount] = {"0 to 9", "-9 to 9", "-99 to 99"};
+
+QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QComboBox* SizeBox(const char* name, const char* accessibleName, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
+    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    return box;
+}
+
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// The list of the sheet's tasks, which is made anew at every change of a
+// choice. Qt 6.4's list view tells assistive technology that the focus has
+// moved to its current item whenever that item changes, focus or not: a
+// screen reader would then leave the choice the teacher is on and read out
+// the list. Here the list speaks for its item only while it has the focus,
+// and says which item it is on as the focus comes to it.
+class TaskList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus()) QListWidget::currentChanged(current, previous);
+        else QAbstractItemView::currentChanged(current, previous);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        // After the list's own focus event, which Qt raises once this
+        // returns: the last one names what has the focus.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus() || !QAccessible::isActive() || !currentIndex().isValid()) return;
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+std::uint64_t SystemEntropy()
+{
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+} // namespace
+
+WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
+    : QWidget(nullptr, Qt::Window), openTask_(std::move(opener)), entropy_(std::move(entropy))
+{
+    RegisterFontSubstitutions();
+    setObjectName(QStringLiteral("WorksheetWindow"));
+    setWindowTitle(QStringLiteral("Worksheet"));
+    // Closing it never ends the program; the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(LayoutFont("MS Sans Serif", kFontPixels));
+    if (!entropy_) entropy_ = SystemEntropy;
+
+    // What the sheet holds.
+    auto* choices = new QGroupBox(QStringLiteral("Sheet"), this);
+    sheetTasks = new QSpinBox(choices);
+    sheetTasks->setObjectName(QStringLiteral("sheetTasks"));
+    sheetTasks->setRange(WorksheetSettings::kMinTasks, WorksheetSettings::kMaxTasks);
+    sheetTasks->setAccessibleName(QStringLiteral("Number of tasks"));
+    sheetMixed = new QRadioButton(
+        QStringLiteral("&Mixed sizes, each task up to %1 \u00D7 %1").arg(WorksheetSettings::kMaxMixedSize), choices);
+    sheetMixed->setObjectName(QStringLiteral("sheetMixed"));
+    sheetFixed = new QRadioButton(QStringLiteral("The &same sizes for every task:"), choices);
+    sheetFixed->setObjectName(QStringLiteral("sheetFixed"));
+    auto* sizesGroup = new QButtonGroup(this);
+    sizesGroup->addButton(sheetMixed);
+    sizesGroup->addButton(sheetFixed);
+    sheetRows1 = SizeBox("sheetRows1", "Rows of matrix 1", choices);
+    sheetInner = SizeBox("sheetInner", "Columns of matrix 1, rows of matrix 2", choices);
+    sheetCols2 = SizeBox("sheetCols2", "Columns of matrix 2", choices);
+    sheetRange = new QComboBox(choices);
+    sheetRange->setObjectName(QStringLiteral("sheetRange"));
+    for (const char* text : kRangeTexts) sheetRange->addItem(QString::fromLatin1(text));
+    sheetRange->setAccessibleName(QStringLiteral("Entries"));
+    sheetTitle = new QLineEdit(choices);
+    sheetTitle->setObjectName(QStringLiteral("sheetTitle"));
+    sheetTitle->setAccessibleName(QStringLiteral("Title"));
+    sheetTitle->setPlaceholderText(Text(std::string(kDefaultSheetTitle)));
+    QuietFocusChanges(sheetTitle);
+    sheetKey = new QCheckBox(QStringLiteral("Add an &answer key"), choices);
+    sheetKey->setObjectName(QStringLiteral("sheetKey"));
+
+    auto* grid = new QGridLayout(choices);
+    const auto labelled = [&](int row, const QString& caption, QWidget* control, int span = 1) {
+        QLabel* label = MakeLabel(caption, "", choices);
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1, 1, span);
+    };
+    labelled(0, QStringLiteral("Number of &tasks:"), sheetTasks);
+    grid->addWidget(sheetMixed, 1, 0, 1, 6);
+    grid->addWidget(sheetFixed, 2, 0, 1, 6);
+    auto* sizes = new QHBoxLayout;
+    sizes->addSpacing(20);
+    const auto sizeBox = [&](const QString& caption, QComboBox* box) {
+        QLabel* label = MakeLabel(caption, "", choices);
+        label->setBuddy(box);
+        sizes->addWidget(label);
+        sizes->addWidget(box);
+    };
+    sizeBox(QStringLiteral("Rows of matrix 1:"), sheetRows1);
+    sizeBox(QStringLiteral("Columns of matrix 1 = rows of matrix 2:"), sheetInner);
+    sizeBox(QStringLiteral("Columns of matrix 2:"), sheetCols2);
+    sizes->addStretch(1);
+    grid->addLayout(sizes, 3, 0, 1, 6);
+    labelled(4, QStringLiteral("&Entries:"), sheetRange);
+    labelled(5, QStringLiteral("T&itle:"), sheetTitle, 5);
+    grid->addWidget(sheetKey, 6, 0, 1, 6);
+    grid->setColumnStretch(5, 1);
+
+    // The sheet's code, and a code to open.
+    sheetCode = MakeLabel({}, "sheetCode", this);
+    sheetCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sheetCode->setFocusPolicy(Qt::StrongFocus);
+    newSheet = MakeButton(QStringLiteral("&New sheet"), "newSheet", this);
+    sheetCodeEntry = new QLineEdit(this);
+    sheetCodeEntry->setObjectName(QStringLiteral("sheetCodeEntry"));
+    sheetCodeEntry->setAccessibleName(QStringLiteral("Open a sheet code"));
+    sheetCodeEntry->setPlaceholderText(QStringLiteral("%1 characters").arg(kSheetCodeLength));
+    QuietFocusChanges(sheetCodeEntry);
+    openSheetCode = MakeButton(QStringLiteral("&Open"), "openSheetCode", this);
+    sheetCodeMessage = MakeLabel({}, "sheetCodeMessage", this);
+    sheetCodeMessage->setWordWrap(true);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(sheetCode);
+    codeRow->addStretch(1);
+    codeRow->addWidget(newSheet);
+    auto* openRow = new QHBoxLayout;
+    QLabel* openLabel = MakeLabel(QStringLiteral("Open a sheet &code:"), "", this);
+    openLabel->setBuddy(sheetCodeEntry);
+    openRow->addWidget(openLabel);
+    openRow->addWidget(sheetCodeEntry, 1);
+    openRow->addWidget(openSheetCode);
+
+    // The tasks, each of which opens in the practice window.
+    taskList = new TaskList(this);
+    taskList->setObjectName(QStringLiteral("taskList"));
+    taskList->setAccessibleName(QStringLiteral("Tasks"));
+    taskList->setAccessibleDescription(QStringLiteral("Enter opens the task in the practice window"));
+    taskList->setMinimumHeight(120);
+    QLabel* tasksLabel = MakeLabel(QStringLiteral("Tas&ks:"), "", this);
+    tasksLabel->setBuddy(taskList);
+    openTask = MakeButton(QStringLiteral("Open in p&ractice"), "openTask", this);
+
+    printSheet = MakeButton(QStringLiteral("&Print\u2026"), "printSheet", this);
+    printSheet->setToolTip(QStringLiteral("Ctrl+P"));
+    exportPdf = MakeButton(QStringLiteral("Export P&DF\u2026"), "exportPdf", this);
+    exportPdf->setToolTip(QStringLiteral("Ctrl+Shift+E"));
+    exportQuiz = MakeButton(QStringLiteral("Export Moodle &quiz\u2026"), "exportQuiz", this);
+    exportQuiz->setToolTip(QStringLiteral("Ctrl+Shift+M"));
+    auto* outputs = new QHBoxLayout;
+    outputs->addWidget(printSheet);
+    outputs->addWidget(exportPdf);
+    outputs->addWidget(exportQuiz);
+    outputs->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(choices);
+    layout->addLayout(codeRow);
+    layout->addLayout(openRow);
+    layout->addWidget(sheetCodeMessage);
+    layout->addWidget(tasksLabel);
+    layout->addWidget(taskList, 1);
+    auto* taskRow = new QHBoxLayout;
+    taskRow->addWidget(openTask);
+    taskRow->addStretch(1);
+    layout->addLayout(taskRow);
+    layout->addLayout(outputs);
+    announcer = new Announcer(this);
+
+    QWidget* const order[] = {sheetTasks, sheetMixed, sheetFixed, sheetRows1, sheetInner, sheetCols2,
+                              sheetRange, sheetTitle, sheetKey, sheetCode, newSheet, sheetCodeEntry,
+                              openSheetCode, taskList, openTask, printSheet, exportPdf, exportQuiz};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    const auto shortcut = [this](const QKeySequence& keys, void (WorksheetWindow::*click)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
+        addAction(action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &WorksheetWindow::PrintClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &WorksheetWindow::ExportPdfClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &WorksheetWindow::ExportQuizClick);
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    const auto changed = [this] { ChoicesChanged(); };
+    connect(sheetTasks, &QSpinBox::valueChanged, this, changed);
+    connect(sizesGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on) ChoicesChanged();
+    });
+    for (QComboBox* box : {sheetRows1, sheetInner, sheetCols2, sheetRange})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    connect(sheetKey, &QCheckBox::toggled, this, changed);
+    connect(newSheet, &QPushButton::clicked, this, [this] { NewSheetClick(); });
+    connect(openSheetCode, &QPushButton::clicked, this, [this] { OpenSheetCodeClick(); });
+    connect(sheetCodeEntry, &QLineEdit::returnPressed, this, [this] { OpenSheetCodeClick(); });
+    connect(taskList, &QListWidget::itemActivated, this, [this] { OpenTaskClick(); });
+    connect(openTask, &QPushButton::clicked, this, [this] { OpenTaskClick(); });
+    connect(printSheet, &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(exportPdf, &QPushButton::clicked, this, [this] { ExportPdfClick(); });
+    connect(exportQuiz, &QPushButton::clicked, this, [this] { ExportQuizClick(); });
+
+    Show(MakeWorksheet(WorksheetSettings{}, entropy_()));
+}
+
+QString WorksheetWindow::PrintedTitle() const
+{
+    return Text(SheetTitle(sheetTitle->text().toStdString()));
+}
+
+void WorksheetWindow::ShowInFront()
+{
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void WorksheetWindow::SetZoom(double factor)
+{
+    setFont(LayoutFont("MS Sans Serif", static_cast<int>(std::lround(kFontPixels * factor))));
+}
+
+WorksheetSettings WorksheetWindow::ChosenSettings() const
+{
+    WorksheetSettings settings;
+    settings.tasks = sheetTasks->value();
+    settings.mixed = sheetMixed->isChecked();
+    settings.rows1 = sheetRows1->currentIndex() + 1;
+    settings.inner = sheetInner->currentIndex() + 1;
+    settings.cols2 = sheetCols2->currentIndex() + 1;
+    settings.range = static_cast<EntryRange>(sheetRange->currentIndex());
+    settings.answerKey = sheetKey->isChecked();
+    return settings;
+}
+
+void WorksheetWindow::ChoicesChanged()
+{
+    if (following_) return;
+    RunHandler([this] { Show(WorksheetOfSeed(ChosenSettings(), sheet_.seed)); });
+}
+
+void WorksheetWindow::Show(Worksheet sheet)
+{
+    sheet_ = std::move(sheet);
+    const WorksheetSettings& settings = sheet_.settings;
+    following_ = true;
+    sheetTasks->setValue(settings.tasks);
+    (settings.mixed ? sheetMixed : sheetFixed)->setChecked(true);
+    sheetRows1->setCurrentIndex(settings.rows1 - 1);
+    sheetInner->setCurrentIndex(settings.inner - 1);
+    sheetCols2->setCurrentIndex(settings.cols2 - 1);
+    sheetRange->setCurrentIndex(static_cast<int>(settings.range));
+    sheetKey->setChecked(settings.answerKey);
+    following_ = false;
+    for (QComboBox* box : {sheetRows1, sheetInner, sheetCols2}) box->setEnabled(!settings.mixed);
+
+    sheetCode->setText(Text(SheetCodeLine(sheet_.code)));
+    const int current = std::max(0, taskList->currentRow());
+    taskList->clear();
+    for (std::size_t i = 0; i < sheet_.tasks.size(); ++i) {
+        const SheetTask& task = sheet_.tasks[i];
+        const TaskSpec& spec = task.task.spec;
+        taskList->addItem(Text(TaskListEntry(static_cast<int>(i + 1), spec.rows1, spec.inner, spec.cols2, task.code)));
+    }
+    taskList->setCurrentRow(std::min(current, taskList->count() - 1));
+}
+
+void WorksheetWindow::NewSheetClick()
+{
+    RunHandler([this] {
+        Show(MakeWorksheet(ChosenSettings(), entropy_()));
+        announcer->Say(Text(NewSheetWords(sheet_.code, static_cast<int>(sheet_.tasks.size()))));
+    });
+}
+
+void WorksheetWindow::OpenSheetCodeClick()
+{
+    RunHandler([this] {
+        try {
+            Show(OpenSheetCode(sheetCodeEntry->text().toStdString()));
+        } catch (const ESheetCode& e) {
+            // Said where the code was typed; the sheet on show stays.
+            sheetCodeMessage->setText(Text(SheetCodeRefusal(e.Message())));
+            announcer->Say(sheetCodeMessage->text());
+            return;
+        }
+        sheetCodeMessage->clear();
+        sheetCodeEntry->clear();
+        announcer->Say(Text(SheetOpenedWords(sheet_.code, static_cast<int>(sheet_.tasks.size()))));
+    });
+}
+
+void WorksheetWindow::OpenTaskClick()
+{
+    const int row = taskList->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= sheet_.tasks.size() || !openTask_) return;
+    const QString code = Text(sheet_.tasks[static_cast<std::size_t>(row)].code);
+    RunHandler([&] { openTask_(code); });
+}
+
+QString WorksheetWindow::SuggestedPath(const QString& suffix) const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Worksheet %1.%2").arg(Text(sheet_.code), suffix));
+}
+
+void WorksheetWindow::PrintClick()
+{
+    RunHandler([this] {
+        const QString title = PrintedTitle();
+        const int pages = PrintWorksheetOnPrinter(sheet_, title, this);
+        if (pages > 0) announcer->Say(Text(SheetPrinted(static_cast<int>(sheet_.tasks.size()), pages)));
+    });
+}
+
+void WorksheetWindow::ExportPdfClick()
+{
+    RunHandler([this] {
+        const QString title = PrintedTitle();
+        const QString path = AskSavePath(
+            this, {QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")},
+            SuggestedPath(QStringLiteral("pdf")));
+        if (path.isEmpty()) return;
+        const int pages = WriteWorksheetPdf(sheet_, title, path, WorksheetPdfLayout());
+        announcer->Say(Text(SheetPdfSaved(static_cast<int>(sheet_.tasks.size()), pages)));
+    });
+}
+
+void WorksheetWindow::ExportQuizClick()
+{
+    RunHandler([this] {
+        const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
+        const QString path = AskSavePath(this,
+                                         {QStringLiteral("Export Moodle quiz"),
+                                          QStringLiteral("Moodle XML files (*.xml)"), QStringLiteral("xml")},
+                                         SuggestedPath(QStringLiteral("xml")));
+        if (path.isEmpty()) return;
+        SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);
+        announcer->Say(Text(SheetQuizSaved(static_cast<int>(sheet_.tasks.size()),
+                                           QFileInfo(path).fileName().toStdString())));
+    });
+}
+
+std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWindow::OpenTask openTask)
+{
+    auto window = std::make_shared<QPointer<WorksheetWindow>>();
+    std::function<void()> show = [&form1, zoom, window, openTask] {
+        if (!*window) {
+            auto* worksheet = new WorksheetWindow(openTask);
+            *window = worksheet;
+            if (zoom) {
+                zoom->FollowOwnLayout(worksheet, [worksheet](int level) { worksheet->SetZoom(level / 100.0); });
+                AddZoomShortcuts(zoom, *worksheet);
+            }
+            QObject::connect(&form1, &QObject::destroyed, worksheet, [worksheet] { delete worksheet; });
+        }
+        (*window)->ShowInFront();
+    };
+    form1.Actions().Add(ProgramActions::Section::Practice, QStringLiteral("Worksheet\u2026"), {},
+                        [show](QWidget*) { show(); });
+    return show;
+}
+
+} // namespace brevanta

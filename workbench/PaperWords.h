@@ -1,0 +1,32 @@
+#pragma once
+
+#include "workbench/Words.h"
+
+#include <string>
+#include <string_view>
+
+namespace brevanta {
+
+// What the program says about pages and the files it writes, for every
+// feature that puts something on paper or into a file.
+
+// "Cannot write the PDF to /home/kim/keep.pdf: No space left on device": a
+// PDF file that could not be written whole, with the system's reason. Any
+// file that was there before is left as it was.
+std::string PdfWriteFailure(std::string_view path, std::string_view reason);
+
+// "keep.pdf already exists.\nDo you want to replace it?": asked before a
+// file takes the place of one the file dialog did not ask about, because a
+// suffix was added to the name it gave back. Worded as the file dialog asks.
+std::string ReplaceFileQuestion(std::string_view fileName);
+
+inline constexpr std::string_view kCannotPaint = N_("The page cannot be printed on");
+inline constexpr std::string_view kNoNewPage = N_("The printer could not start a new page");
+// When the printer or the PDF could not close the last page: the job
+// ended in an error.
+inline constexpr std::string_view kPagesNotFinished = N_("The pages could not be finished");
+
+// "1 page", "3 pages".
+std::string PagesWords(int pages);
+
+} // namespace brevanta

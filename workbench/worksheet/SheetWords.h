@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brevanta {
+
+// The words of a printed worksheet and what the worksheet window says.
+
+// The line at the top of every task page, for the student to fill in.
+inline constexpr std::string_view kNameClassDate =
+    "Name: ______________________   Class: __________   Date: ______________";
+// "7.": the number of a task on the sheet and in the answer key.
+std::string TaskNumber(int number);
+// "Task code: 22D6VY8Q", printed with each task: it opens the task in the
+// practice window.
+std::string PrintedTaskCode(std::string_view code);
+// The heading of the answer key, which starts on a page of its own.
+inline constexpr std::string_view kAnswerKeyHeading = "Answer key";
+// The two halves of the footer of every page: "Sheet code: 7KX2M9PQ4R" and
+// "Page 2 of 5".
+std::string SheetCodeLine(std::string_view code);
+std::string PageOfPages(int page, int pages);
+
+// "10 tasks", "1 task".
+std::string TasksWords(int tasks);
+// "Task 3: 2 by 3 times 3 by 2, code 22D6VY8Q": a task in the window's list.
+std::string TaskListEntry(int number, int rows1, int inner, int cols2, std::string_view code);
+
+// What the worksheet window says once it has done something.
+// "Worksheet of 10 tasks saved as PDF, 3 pages".
+std::string SheetPdfSaved(int tasks, int pages);
+// "Worksheet of 10 tasks printed, 3 pages".
+std::string SheetPrinted(int tasks, int pages);
+// "Worksheet of 10 tasks saved as a Moodle quiz, sheet.xml".
+std::string SheetQuizSaved(int tasks, std::string_view fileName);
+// "New sheet, code 7KX2M9PQ4R, 10 tasks".
+std::string NewSheetWords(std::string_view code, int tasks);
+// "Sheet 7KX2M9PQ4R opened, 10 tasks".
+std::string SheetOpenedWords(std::string_view code, int tasks);
+// "Task 22D6VY8Q opened in the practice window".
+std::string TaskOpenedWords(std::string_view code);
+// Why a typed sheet code opens no sheet: "That sheet code cannot be
+// opened: <why>".
+std::string SheetCodeRefusal(std::string_view message);
+
+inline constexpr std::string_view kSheetPrinterFailed =
+    "The printer reported an error, so the worksheet was not printed";
+
+} // namespace brevanta

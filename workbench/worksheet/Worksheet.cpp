@@ -1,0 +1,204 @@
+// Worksheets: a list of tasks that one code of ten characters brings back on
+// any machine, with the settings they were made with.
+#include "workbench/worksheet/Worksheet.h"
+
+#include "workbench/CharacterNames.h"
+#include "workbench/CodeCharacters.h"
+
+namespace brevanta {
+
+namespace {
+
+constexpr int kPayloadLength = kSheetCodeLength - 1;
+constexpr std::uint64_t kSizes = TaskSpec::kMaxSize;
+// The sizes of a sheet: 0 for mixed, else 1 + the three fixed sizes counted
+// from 0 as the digits of a number in base 9.
+constexpr std::uint64_t kSizeChoices = 1 + kSizes * kSizes * kSizes; // 730
+constexpr std::uint64_t kConfigs =
+    std::uint64_t{WorksheetSettings::kMaxTasks} * kSizeChoices * kEntryRangeCount * 2; // 175,200
+
+// Payloads at or beyond this stand for no sheet.
+constexpr std::uint64_t kPayloads = std::uint64_t{kSheetSeedCount} * kConfigs;
+static_assert(kPayloads <= CodePayloads(kPayloadLength), "the seeds must fit the code");
+static_assert(CodePayloads(kPayloadLength) - kPayloads < kConfigs, "no room left for more seeds");
+// The sizes and the range must fit beside the seed in the generator's start.
+static_assert(kSizeChoices <= (1u << 10) && kEntryRangeCount <= 4);
+
+std::uint64_t SizesOf(const WorksheetSettings& s)
+{
+    if (s.mixed) return 0;
+    return 1 + (static_cast<std::uint64_t>(s.rows1 - 1) * kSizes + static_cast<std::uint64_t>(s.inner - 1)) * kSizes
+           + static_cast<std::uint64_t>(s.cols2 - 1);
+}
+
+std::uint64_t ConfigOf(const WorksheetSettings& s)
+{
+    std::uint64_t config = static_cast<std::uint64_t>(s.tasks - 1) * kSizeChoices + SizesOf(s);
+    config = config * kEntryRangeCount + static_cast<std::uint64_t>(s.range);
+    return config * 2 + (s.answerKey ? 1 : 0);
+}
+
+WorksheetSettings SettingsOf(std::uint64_t config)
+{
+    WorksheetSettings s;
+    s.answerKey = config % 2 == 1;
+    config /= 2;
+    s.range = static_cast<EntryRange>(config % kEntryRangeCount);
+    config /= kEntryRangeCount;
+    std::uint64_t sizes = config % kSizeChoices;
+    s.tasks = static_cast<int>(config / kSizeChoices) + 1;
+    s.mixed = sizes == 0;
+    if (!s.mixed) {
+        --sizes;
+        s.cols2 = static_cast<int>(sizes % kSizes) + 1;
+        sizes /= kSizes;
+        s.inner = static_cast<int>(sizes % kSizes) + 1;
+        s.rows1 = static_cast<int>(sizes / kSizes) + 1;
+    }
+    return s;
+}
+
+std::string SizeRange(std::string_view what, int size)
+{
+    return "The " + std::string(what) + " must be 1 to " + std::to_string(TaskSpec::kMaxSize) + ", not "
+           + std::to_string(size);
+}
+
+std::string Position(std::size_t number)
+{
+    return "character " + std::to_string(number);
+}
+
+[[noreturn]] void RefuseCharacter(const CodeCharacters& read)
+{
+    const std::string where = " (" + Position(read.position) + ")";
+    switch (read.fault) {
+    case CodeCharacters::Fault::ZeroOrO:
+        throw ESheetCode("Sheet codes have no 0 and no O" + where + ": check the code again");
+    case CodeCharacters::Fault::OneIOrL:
+        throw ESheetCode("Sheet codes have no 1, I or L" + where + ": check the code again");
+    default:
+        break;
+    }
+    constexpr std::string_view kWhatCodesUse = ": they use the digits 2 to 9 and the letters other than I, L and O";
+    if (read.NamedShows())
+        throw ESheetCode("Sheet codes have no " + read.named + where + std::string(kWhatCodesUse));
+    throw ESheetCode("The code's " + Position(read.position) + " is " + read.named + ", not one sheet codes use"
+                     + std::string(kWhatCodesUse));
+}
+
+bool IsTaskCode(std::string_view code)
+{
+    try {
+        DecodeTaskCode(code);
+        return true;
+    } catch (const ETaskCode&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool operator==(const WorksheetSettings& a, const WorksheetSettings& b)
+{
+    const bool sameSizes = a.mixed ? b.mixed
+                                   : !b.mixed && a.rows1 == b.rows1 && a.inner == b.inner && a.cols2 == b.cols2;
+    return a.tasks == b.tasks && sameSizes && a.range == b.range && a.answerKey == b.answerKey;
+}
+
+void CheckWorksheetSettings(const WorksheetSettings& s)
+{
+    if (s.tasks < WorksheetSettings::kMinTasks || s.tasks > WorksheetSettings::kMaxTasks)
+        throw EWorksheet("A worksheet has " + std::to_string(WorksheetSettings::kMinTasks) + " to "
+                         + std::to_string(WorksheetSettings::kMaxTasks) + " tasks, not " + std::to_string(s.tasks));
+    if (s.mixed) return;
+    if (s.rows1 < 1 || s.rows1 > TaskSpec::kMaxSize) throw EWorksheet(SizeRange("number of rows of matrix 1", s.rows1));
+    if (s.inner < 1 || s.inner > TaskSpec::kMaxSize)
+        throw EWorksheet(SizeRange("number of columns of matrix 1 and rows of matrix 2", s.inner));
+    if (s.cols2 < 1 || s.cols2 > TaskSpec::kMaxSize)
+        throw EWorksheet(SizeRange("number of columns of matrix 2", s.cols2));
+}
+
+Worksheet MakeWorksheet(const WorksheetSettings& settings, std::uint64_t entropy)
+{
+    CheckWorksheetSettings(settings);
+    SplitMix64 numbers(entropy);
+    return WorksheetOfSeed(settings, numbers.Below(kSheetSeedCount));
+}
+
+Worksheet WorksheetOfSeed(const WorksheetSettings& settings, std::uint32_t seed)
+{
+    CheckWorksheetSettings(settings);
+    if (seed >= kSheetSeedCount)
+        throw EWorksheet("A sheet's seed is below " + std::to_string(kSheetSeedCount) + ", not " + std::to_string(seed));
+    Worksheet sheet;
+    sheet.settings = settings;
+    sheet.seed = seed;
+    sheet.code = EncodeSheetCode(settings, seed);
+    // The generator starts from the seed, the sizes and the range, so that
+    // sheets of other sizes or ranges with the same seed have tasks of their
+    // own. The number of tasks and the answer key are left out: a longer
+    // sheet of the same code starts with the same tasks, and the students'
+    // copy without a key has the tasks of the teacher's copy with one. Each
+    // task draws its sizes (on a mixed sheet) and then its own seed, which
+    // its task code carries.
+    SplitMix64 numbers(std::uint64_t{seed} << 12 | SizesOf(settings) << 2 | static_cast<std::uint64_t>(settings.range));
+    sheet.tasks.reserve(static_cast<std::size_t>(settings.tasks));
+    for (int i = 0; i < settings.tasks; ++i) {
+        TaskSpec spec{settings.rows1, settings.inner, settings.cols2, settings.range, 0};
+        if (settings.mixed) {
+            constexpr auto kMixed = static_cast<std::uint32_t>(WorksheetSettings::kMaxMixedSize);
+            spec.rows1 = 1 + static_cast<int>(numbers.Below(kMixed));
+            spec.inner = 1 + static_cast<int>(numbers.Below(kMixed));
+            spec.cols2 = 1 + static_cast<int>(numbers.Below(kMixed));
+        }
+        spec.seed = numbers.Below(kSeedCount);
+        sheet.tasks.push_back({MakeTask(spec), EncodeTaskCode(spec)});
+    }
+    return sheet;
+}
+
+std::string EncodeSheetCode(const WorksheetSettings& settings, std::uint32_t seed)
+{
+    return EncodeCode(std::uint64_t{seed} * kConfigs + ConfigOf(settings), kPayloadLength);
+}
+
+Worksheet OpenSheetCode(std::string_view code)
+{
+    const CodeCharacters read = ReadCodeCharacters(code, kSheetCodeLength);
+    if (read.fault == CodeCharacters::Fault::Empty) throw ESheetCode("Type a sheet code first");
+    if (read.fault != CodeCharacters::Fault::None) RefuseCharacter(read);
+    if (read.count != kSheetCodeLength) {
+        // A student's task code in the teacher's box is an easy slip to make.
+        if (read.count == kTaskCodeLength && IsTaskCode(code))
+            throw ESheetCode("This is the code of one task, not of a sheet: open it in the practice window");
+        throw ESheetCode("A sheet code has " + std::to_string(kSheetCodeLength) + " characters, this one has "
+                         + std::to_string(read.count));
+    }
+    if (!CheckCharacterFits(read.values))
+        throw ESheetCode("This sheet code has a mistake: a character is mistyped or two are swapped");
+    const std::uint64_t payload = CodePayload(read.values);
+    if (payload >= kPayloads) throw ESheetCode("This is not the code of a worksheet");
+    return WorksheetOfSeed(SettingsOf(payload % kConfigs), static_cast<std::uint32_t>(payload / kConfigs));
+}
+
+std::string SheetTitle(std::string_view typed)
+{
+    const std::string_view title = TrimmedInvisibleSpace(typed);
+    std::size_t position = 0;
+    for (std::string_view rest = title; !rest.empty(); rest.remove_prefix(FirstCharacter(rest).size)) {
+        ++position;
+        const Utf8Character ch = FirstCharacter(rest);
+        // A title is one line of text. XML files cannot hold these at all,
+        // and a printed line has no place for them.
+        const bool control = ch.code < 0x20 || (ch.code >= 0x7F && ch.code <= 0x9F);
+        const bool noCharacter = ch.code == 0xFFFE || ch.code == 0xFFFF;
+        if (!ch.valid || control || noCharacter)
+            throw EWorksheet("A title cannot hold " + CharacterInMessage(rest, ch) + " (" + Position(position)
+                             + "): type it on one line, as text");
+    }
+    if (title.empty()) return std::string(kDefaultSheetTitle);
+    return std::string(title);
+}
+
+} // namespace brevanta
