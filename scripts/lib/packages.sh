@@ -2,7 +2,8 @@
 # ones. Sourced by the scripts in scripts/.
 
 # netpbm makes the theme icons' PNGs from the XPM drawings.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm)
+# nlohmann-json3-dev reads and writes Brevanta files.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm nlohmann-json3-dev)
 # A virtual display (scripts/lib/on-virtual-display.sh): Xvfb, xauth for its
 # cookie, x11-utils for the readiness check (xdpyinfo) and xwininfo.
 RUN_PACKAGES=(xvfb xauth x11-utils)
@@ -26,7 +27,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest.
-FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev)
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
 
 # ensure_packages PKG...: installs those of PKG that dpkg does not list as
 # installed. Uses sudo when not root; downloads only through apt.
