@@ -1,5 +1,6 @@
 #include "windows/ProgramFeatures.h"
 
+#include "windows/files/WorkFiles.h"
 #include "windows/transfer/MatrixTransfer.h"
 #include "windows/transfer/ProductPrint.h"
 #include "windows/practice/PracticeWindow.h"
@@ -18,6 +19,7 @@ void AddProgramFeatures(TForm1& form1, TForm2& form2)
     AddMatrixTransferFeature(form1);
     AddPrintFeature(form1);
     AddPracticeFeature(form1, zoom);
+    AddFilesFeature(form1);
 }
 
 } // namespace brevanta

@@ -1,7 +1,5 @@
 #include "workbench/files/SpokenFiles.h"
 
-#include "workbench/files/WorkFile.h"
-
 namespace brevanta {
 
 std::string OpenedWords(std::string_view fileName)
@@ -24,10 +22,10 @@ std::string SaveFailure(std::string_view path, std::string_view reason)
     return "Cannot save to " + std::string(path) + ": " + std::string(reason);
 }
 
-std::string TooLargeReason(std::string_view size)
+std::string TooLargeReason(std::string_view size, std::size_t limit)
 {
-    return "it is " + std::string(size) + " bytes long, and a Brevanta file is at most " +
-           std::to_string(kWorkFileMaxBytes) + " bytes";
+    return "it is " + std::string(size) + " bytes long, and a Brevanta file is at most " + std::to_string(limit) +
+           " bytes";
 }
 
 std::string ReplaceWorkFileQuestion(std::string_view fileName)
@@ -39,6 +37,11 @@ std::string UnsavedChangesQuestion(std::string_view fileName)
 {
     return "The matrices have changed since " + std::string(fileName) +
            " was last opened or saved.\nDo you want to save the changes?";
+}
+
+std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder)
+{
+    return std::to_string(number) + " " + std::string(fileName) + " (" + std::string(folder) + ")";
 }
 
 } // namespace brevanta

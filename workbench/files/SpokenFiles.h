@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,17 @@ std::string SaveFailure(std::string_view path, std::string_view reason);
 
 // Why a file is not read at all.
 inline constexpr std::string_view kNotAFile = "it is a folder or a device, not a file";
-std::string TooLargeReason(std::string_view size);
+std::string TooLargeReason(std::string_view size, std::size_t limit);
 
 // Asked before a file of that name is replaced.
 std::string ReplaceWorkFileQuestion(std::string_view fileName);
 // Asked when the window closes with changes made since the work was last
 // opened or saved.
 std::string UnsavedChangesQuestion(std::string_view fileName);
+
+// An entry of the recent files in the menu: "2 lesson.brevanta
+// (/home/ann/Documents)".
+std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder);
 
 // The file dialog's filter for Brevanta files.
 inline constexpr std::string_view kWorkFileFilter = "Brevanta files (*.brevanta)";

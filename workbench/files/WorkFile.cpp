@@ -418,7 +418,7 @@ std::string WriteWorkFile(const SavedWork& work)
 
 SavedWork ReadWorkFile(std::string_view text)
 {
-    if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(std::to_string(text.size())));
+    if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(std::to_string(text.size()), kWorkFileMaxBytes));
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception("the file is empty");
 
     ReadPosition position{text.data(), 0};
@@ -444,6 +444,17 @@ SavedWork ReadWorkFile(std::string_view text)
         throw Exception("line " + std::to_string(place.line) + ": a number is too large to read.");
     }
     return Reader(root, lines).Read();
+}
+
+WorkSnapshot SnapshotOf(const Workbench& wb)
+{
+    WorkSnapshot snapshot;
+    snapshot.cells.reserve(2 * kWorkFileMaxSize * kWorkFileMaxSize);
+    for (const MatrixGrid* grid : {&wb.m1, &wb.m2})
+        for (int r = 0; r < kWorkFileMaxSize; ++r)
+            for (int c = 0; c < kWorkFileMaxSize; ++c) snapshot.cells.push_back(grid->Cell(c, r));
+    for (const DimensionBox* box : {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2}) snapshot.boxes.push_back(box->Text());
+    return snapshot;
 }
 
 void OpenWork(Workbench& wb, const SavedWork& work)

@@ -54,6 +54,16 @@ std::string WriteWorkFile(const SavedWork& work);
 // expected"). A text over kWorkFileMaxBytes is refused unread.
 SavedWork ReadWorkFile(std::string_view text);
 
+// Everything of the work the user can change, as it stands: every cell's
+// text of both factor matrices, shown or hidden, and the four boxes' texts.
+// Equal snapshots mean there is nothing new to save.
+struct WorkSnapshot {
+    std::vector<std::string> cells;
+    std::vector<std::string> boxes;
+    friend bool operator==(const WorkSnapshot&, const WorkSnapshot&) = default;
+};
+WorkSnapshot SnapshotOf(const Workbench& wb);
+
 // Puts `work` in place of both factor matrices, as a user's change would:
 // the dimension boxes take the sizes through their change handlers, so the
 // labels, the verdict and the brackets follow, then every cell of both
