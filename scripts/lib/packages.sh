@@ -19,8 +19,11 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # speech-dispatcher's espeak-ng module (a recommendation of speech-dispatcher
 # that apt would skip here), sent to ALSA's null device by the test.
 # poppler-utils: the print test reads the exported PDF back (pdftotext, pdfinfo).
+# xdg-utils, shared-mime-info and libglib2.0-bin: the MIME type test asks
+# xdg-mime what a .brevanta file is, as a GNOME file manager would.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
+               xdg-utils shared-mime-info libglib2.0-bin
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
                orca speech-dispatcher speech-dispatcher-espeak-ng)

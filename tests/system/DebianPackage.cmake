@@ -89,7 +89,8 @@ set(expected_files
   usr/share/icons/hicolor/16x16/apps/brevanta.png
   usr/share/icons/hicolor/32x32/apps/brevanta.png
   usr/share/man/man1/brevanta.1.gz
-  usr/share/metainfo/io.github.tolvey.brevanta.metainfo.xml)
+  usr/share/metainfo/io.github.tolvey.brevanta.metainfo.xml
+  usr/share/mime/packages/io.github.tolvey.brevanta.xml)
 list(SORT files)
 if(NOT files STREQUAL expected_files)
   fail("package files:\n  ${files}\nexpected:\n  ${expected_files}")
