@@ -13,6 +13,7 @@
 #include "windows/controls/StepLogView.h"
 #include "workbench/Spoken.h"
 #include "workbench/StepMarks.h"
+#include "workbench/UserStep.h"
 #include "windows/ZilLine.h"
 
 #include <QEvent>
@@ -80,8 +81,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     setAutoFillBackground(true);
 
     const auto runs = [](auto handler) { return [handler] { RunHandler(handler); }; };
-    const auto textChange = [](DimensionBox& box) {
-        return [&box](const QString& text) { RunHandler([&] { box.SetText(text.toStdString()); }); };
+    // A box's change, typed or chosen, is a step of the user's that Undo
+    // takes back.
+    const auto textChange = [this](DimensionBox& box, UserStepName step) {
+        return [this, &box, step](const QString& text) {
+            RunHandler([&] {
+                const UserStep userStep(wb_, step);
+                box.SetText(text.toStdString());
+            });
+        };
     };
     // A key filter of the workbench, bound to the control it serves.
     using KeyPress = void (Workbench::*)(Control*, std::uint8_t&);
@@ -121,6 +129,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m1 = Place(new MatrixGridView(wb_.m1, mFilter(&wb_.m1), this), "m1", {8, 8, 313, 153});
     m2 = Place(new MatrixGridView(wb_.m2, mFilter(&wb_.m2), this), "m2", {360, 8, 313, 153});
+    // Each change of a cell of theirs is a step of the user's that Undo takes
+    // back; typing on in one cell adds to the same step.
+    for (const auto& [grid, matrix] : {std::pair{m1, 1}, std::pair{m2, 2}})
+        grid->SetEditStep([this, matrix](CellEdit edit, const std::function<void()>& write) {
+            RunHandler([&] {
+                const UserStep step(wb_, CellEditStep(matrix, edit));
+                write();
+            });
+        });
 
     Panel1 = Place(new TPanel(this), "Panel1", {0, 200, 194, 65});
     ZilLine2 = Place(new TZilLine(Panel1), "ZilLine2", {23, 24, 153, 25});
@@ -142,13 +159,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("x"), {35, 8, 5, 13}, Size::FitsText);
     Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("x"), {155, 8, 5, 13}, Size::FitsText);
 
-    const auto combo = [&](const char* name, DimensionBox& box, int left) {
-        return Place(new DimensionCombo(box, cFilter(&box), textChange(box), this), name, {left, 168, 73, 21});
+    const auto combo = [&](const char* name, DimensionBox& box, UserStepName step, int left) {
+        return Place(new DimensionCombo(box, cFilter(&box), textChange(box, step), this), name, {left, 168, 73, 21});
     };
-    rows1 = combo("rows1", wb_.rows1, 48);
-    cols1 = combo("cols1", wb_.cols1, 248);
-    rows2 = combo("rows2", wb_.rows2, 400);
-    cols2 = combo("cols2", wb_.cols2, 600);
+    rows1 = combo("rows1", wb_.rows1, UserStepName::Rows1Change, 48);
+    cols1 = combo("cols1", wb_.cols1, UserStepName::Cols1Change, 248);
+    rows2 = combo("rows2", wb_.rows2, UserStepName::Rows2Change, 400);
+    cols2 = combo("cols2", wb_.cols2, UserStepName::Cols2Change, 600);
 
     m3 = Place(new MatrixGridView(wb_.m3, cFilter(&wb_.m3), this), "m3", {376, 272, 297, 177});
 
@@ -158,9 +175,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
     connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));
     Button1 = MakeButton(this, "Button1", QStringLiteral("Copy to Matrix 1"), {272, 272, 97, 25});
-    connect(Button1, &QPushButton::clicked, this, runs([this] { wb_.Button1Click(); }));
+    connect(Button1, &QPushButton::clicked, this, runs([this] {
+        const UserStep step(wb_, UserStepName::CopyToMatrix1);
+        wb_.Button1Click();
+    }));
     Button2 = MakeButton(this, "Button2", QStringLiteral("Copy to Matrix 2"), {272, 304, 97, 25});
-    connect(Button2, &QPushButton::clicked, this, runs([this] { wb_.Button2Click(); }));
+    connect(Button2, &QPushButton::clicked, this, runs([this] {
+        const UserStep step(wb_, UserStepName::CopyToMatrix2);
+        wb_.Button2Click();
+    }));
     Button3 = MakeButton(this, "Button3", QStringLiteral("Exit"), {272, 368, 97, 25});
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Memo1 = Place(new StepLogView(wb_.Memo1, [this] { Memo1DblClick(); }, this), "Memo1", {0, 272, 265, 177});

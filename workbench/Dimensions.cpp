@@ -49,20 +49,26 @@ void Workbench::CheckDimensions()
 
 void Workbench::SetSizes(const BoxSizes& sizes)
 {
-    const auto choose = [](DimensionBox& box, const std::optional<int>& count) {
-        if (!count) return;
-        // A box that already shows the size is left alone, as choosing its
+    const auto text = [](const std::optional<int>& count) {
+        return count ? std::optional<std::string>(std::to_string(*count)) : std::nullopt;
+    };
+    SetBoxTexts({text(sizes.rows1), text(sizes.cols1), text(sizes.rows2), text(sizes.cols2)});
+}
+
+void Workbench::SetBoxTexts(const BoxTexts& texts)
+{
+    const auto choose = [](DimensionBox& box, const std::optional<std::string>& text) {
+        // A box that already shows the text is left alone, as choosing its
         // own entry again would be.
-        const std::string text = std::to_string(*count);
-        if (box.Text() != text) box.SetText(text);
+        if (text && box.Text() != *text) box.SetText(*text);
     };
     holdVerdict_ = true;
     verdictFlipped_ = false;
     try {
-        choose(rows1, sizes.rows1);
-        choose(cols1, sizes.cols1);
-        choose(rows2, sizes.rows2);
-        choose(cols2, sizes.cols2);
+        choose(rows1, texts.rows1);
+        choose(cols1, texts.cols1);
+        choose(rows2, texts.rows2);
+        choose(cols2, texts.cols2);
     } catch (...) {
         holdVerdict_ = false;
         throw;

@@ -2,6 +2,7 @@
 
 #include "workbench/Fields.h"
 #include "workbench/MatrixGrid.h"
+#include "workbench/UserSteps.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,15 @@ struct BoxSizes {
     std::optional<int> cols1;
     std::optional<int> rows2;
     std::optional<int> cols2;
+};
+
+// Texts for the dimension boxes, set in one go as BoxSizes are; a text left
+// empty leaves its box as it is.
+struct BoxTexts {
+    std::optional<std::string> rows1;
+    std::optional<std::string> cols1;
+    std::optional<std::string> rows2;
+    std::optional<std::string> cols2;
 };
 
 // The whole state of the main window and every operation on it, free of any
@@ -66,6 +76,9 @@ public:
     // listens hears the final verdict with the final sizes, not a verdict
     // that only held between two boxes.
     void SetSizes(const BoxSizes& sizes);
+    // The same with the boxes' texts: each box whose text differs takes its
+    // new one, and its handler runs as for a text the user typed.
+    void SetBoxTexts(const BoxTexts& texts);
 
     // "Copy to Matrix 1" / "Copy to Matrix 2": m3 row by row into m1 / m2.
     void Button1Click(Control* Sender = nullptr);
@@ -104,6 +117,10 @@ public:
     Listeners<> VerdictChanged;
     // "Do it!" has filled the result and the log without a failure.
     Listeners<> ProductDone;
+
+    // The user's steps that change the factor matrices and the boxes begin
+    // and end here, so that they can be undone.
+    UserSteps Steps;
 
 private:
     void FillSampleMatrices();

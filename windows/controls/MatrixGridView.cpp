@@ -12,9 +12,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 
 #include <optional>
+#include <utility>
 
 namespace brevanta {
 
@@ -34,7 +36,56 @@ public:
         return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
     }
 
+    // The kind of edit the editor is making now: a change of its text while
+    // a key, a drop, a click or an entry of its menu is handled is of that
+    // kind.
+    CellEdit Edit() const { return edit_; }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const CellEdit edit = event->matches(QKeySequence::Cut)     ? CellEdit::Cut
+                              : event->matches(QKeySequence::Paste) ? CellEdit::Paste
+                                                                    : CellEdit::Typing;
+        Editing(edit, [&] { QLineEdit::keyPressEvent(event); });
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        Editing(CellEdit::Paste, [&] { QLineEdit::dropEvent(event); });
+    }
+    // The middle button pastes the selection of the desktop.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Editing(event->button() == Qt::MiddleButton ? CellEdit::Paste : CellEdit::Typing,
+                [&] { QLineEdit::mouseReleaseEvent(event); });
+    }
+    // The edit menu's entries that change the text say what kind of edit
+    // they make; they are taken over once the menu is complete, before it
+    // shows.
+    void childEvent(QChildEvent* event) override
+    {
+        QLineEdit::childEvent(event);
+        if (event->type() != QEvent::ChildPolished) return;
+        auto* menu = qobject_cast<QMenu*>(event->child());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            const QString name = action->objectName();
+            void (QLineEdit::*run)() = name == QLatin1String("edit-cut")     ? &QLineEdit::cut
+                                       : name == QLatin1String("edit-paste") ? &QLineEdit::paste
+                                       : name == QLatin1String("delete")     ? &QLineEdit::del
+                                                                             : nullptr;
+            if (!run) continue;
+            const CellEdit edit = run == &QLineEdit::cut     ? CellEdit::Cut
+                                  : run == &QLineEdit::paste ? CellEdit::Paste
+                                                             : CellEdit::Delete;
+            // The entry's own connection to the editor is replaced, so that
+            // it runs once, inside the edit. Delete is offered only with a
+            // selection, which del() deletes as the entry's own slot would.
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this, edit, run] { Editing(edit, [&] { (this->*run)(); }); });
+        }
+    }
+
     // The editor covers the current cell: a mark there shows as its frame
     // around the text being edited.
     void paintEvent(QPaintEvent* event) override
@@ -52,8 +103,22 @@ protected:
     }
 
 private:
+    template <typename Handle>
+    void Editing(CellEdit edit, Handle handle)
+    {
+        const CellEdit outer = std::exchange(edit_, edit);
+        try {
+            handle();
+        } catch (...) {
+            edit_ = outer;
+            throw;
+        }
+        edit_ = outer;
+    }
+
     const MatrixGrid& grid_;
     const CellMarkDelegate& marks_;
+    CellEdit edit_ = CellEdit::Typing;
 };
 
 // A fresh accessible object for the grid's editor, now standing on another
@@ -106,7 +171,9 @@ MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* p
         // The grid takes the focus through its editor.
         setFocusProxy(editor_);
         connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            grid_.SetCell(grid_.Col(), grid_.Row(), text.toStdString());
+            const auto write = [&] { grid_.SetCell(grid_.Col(), grid_.Row(), text.toStdString()); };
+            if (editStep_) editStep_(static_cast<CellEditor*>(editor_)->Edit(), write);
+            else write();
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include "workbench/Listeners.h"
 #include "workbench/StepMarks.h"
+#include "workbench/UserSteps.h"
 
 #include <QTableView>
 
@@ -42,6 +43,13 @@ public:
     // The in-place editor, or null for a grid that cannot be edited.
     QLineEdit* Editor() const { return editor_; }
 
+    // Runs `write`, a change the user made to the current cell in the
+    // editor, as one edit of its kind: typed (keys, Delete among them), cut,
+    // pasted (from the clipboard, a drop or the selection) or deleted from
+    // the editor's menu. Unset, the change is written directly.
+    using EditStep = std::function<void(CellEdit edit, const std::function<void()>& write)>;
+    void SetEditStep(EditStep step) { editStep_ = std::move(step); }
+
     // The cells' size without the grid line after them, the width of a
     // marked cell's frame and of the grid lines: the constants above unless
     // a zoomed window sets others. A grid line wider than kLineWidth takes
@@ -76,6 +84,7 @@ private:
     CellMarkDelegate* marks_;
     KeyFilter keyFilter_;
     QLineEdit* editor_ = nullptr;
+    EditStep editStep_;
     std::vector<ScopedConnection> connections_;
 };
 

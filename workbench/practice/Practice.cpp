@@ -3,6 +3,7 @@
 #include "workbench/practice/Practice.h"
 
 #include "workbench/IntegerText.h"
+#include "workbench/UserStep.h"
 #include "workbench/Workbench.h"
 
 #include <random>
@@ -160,6 +161,9 @@ std::string ScoreText(int solved, int tried)
 int ShowTaskSteps(Workbench& wb, const Task& task, int row, int col)
 {
     const TaskSpec& spec = task.spec;
+    // The factors replace the user's matrices: one step, which Undo takes
+    // back. The product and its log are not the user's work and stay.
+    const UserStep step(wb, UserStepName::ShowTheSteps);
     // All four at once: the inner sizes may disagree between the two boxes
     // that set them, and that passing verdict is nothing to announce.
     wb.SetSizes({spec.rows1, spec.inner, spec.inner, spec.cols2});

@@ -1,6 +1,7 @@
 // Paste matrix: a block read from the clipboard, applied to the workbench.
 #include "workbench/transfer/PasteMatrix.h"
 
+#include "workbench/UserStep.h"
 #include "workbench/Workbench.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
         std::any_of(matrix.begin(), matrix.end(), [&](const auto& row) { return row.size() != matrix.front().size(); }))
         throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
 
+    const UserStep step(wb, UserStepName::PasteMatrix);
     // The boxes take the size as a choice of the user's would: their change
     // handlers resize the grid, set the labels and check the dimensions,
     // once for both boxes.
