@@ -99,13 +99,23 @@ TEST_F(WorkFileTest, FileIsReadableJson)
 }
 
 // Opening goes through the boxes' handlers: the labels and the verdict
-// follow, raised once, and no text of the work before stays hidden.
+// follow, raised once, and no text of the work before stays hidden. It is
+// one step of the user's, every change inside it.
 TEST_F(WorkFileTest, OpeningTakesTheWayOfAUsersChange)
 {
     wb.m1.SetCell(6, 6, "42");
     int flips = 0;
     wb.VerdictChanged.Connect([&] { ++flips; });
+    std::vector<std::string> steps;
+    wb.Steps.Began.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "began" : "other"); });
+    wb.Steps.Ended.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "ended" : "other"); });
+    const auto changed = [&] { steps.push_back(wb.Steps.Open() ? "changed in the step" : "changed outside"); };
+    wb.m1.AllCellsChanged.Connect(changed);
+    wb.m2.AllCellsChanged.Connect(changed);
+    wb.c2.Changed.Connect(changed);
     OpenWork(wb, ReadWorkFile(kGood));
+    EXPECT_EQ(steps, (std::vector<std::string>{"began", "changed in the step", "changed in the step",
+                                               "changed in the step", "ended"}));
 
     EXPECT_EQ(Read(wb.m1), (Matrix{{"1", "2", "3"}, {"4", "5", "6"}}));
     EXPECT_EQ(Read(wb.m2), (Matrix{{"7"}, {"8"}, {"9"}}));

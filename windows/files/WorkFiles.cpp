@@ -162,8 +162,9 @@ protected:
     }
 
 private:
-    // Puts the work of an opened file in place of the window's. The one
-    // place where a file's work enters the matrices.
+    // Puts the work of an opened file in place of the window's, as one
+    // undoable step (OpenWork opens it). The one place where a file's work
+    // enters the matrices.
     void ApplyOpenedWork(const SavedWork& work) { OpenWork(form_.State(), work); }
 
     void SaveTo(const QString& path)

@@ -7,6 +7,7 @@
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
 #include "workbench/Spoken.h"
+#include "workbench/UserStep.h"
 #include "workbench/Workbench.h"
 
 #include <nlohmann/json.hpp>
@@ -459,6 +460,8 @@ WorkSnapshot SnapshotOf(const Workbench& wb)
 
 void OpenWork(Workbench& wb, const SavedWork& work)
 {
+    // The whole file is one step of the user's, undone as one.
+    UserStep step(wb, UserStepName::OpenFile);
     wb.SetSizes({work.matrix1.rows, work.matrix1.cols, work.matrix2.rows, work.matrix2.cols});
     const auto fill = [](MatrixGrid& grid, const SavedMatrix& matrix) {
         grid.BeginUpdate();

@@ -64,7 +64,8 @@ struct WorkSnapshot {
 };
 WorkSnapshot SnapshotOf(const Workbench& wb);
 
-// Puts `work` in place of both factor matrices, as a user's change would:
+// Puts `work` in place of both factor matrices as one step of the user's
+// (UserStepName::OpenFile), undone as one, and as a user's change would:
 // the dimension boxes take the sizes through their change handlers, so the
 // labels, the verdict and the brackets follow, then every cell of both
 // grids takes the file's text, the hidden ones included, each grid's in one
