@@ -20,7 +20,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace brevanta {
@@ -29,6 +31,7 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("files/recent");
 constexpr int kRecentCount = 5;
+constexpr std::chrono::milliseconds kRecentAfterStart{500};
 const QString kSuffix = QStringLiteral("brevanta");
 
 WorkFileChooser& Chooser()
@@ -93,12 +96,17 @@ public:
         if (!chosen.isEmpty()) OpenPath(chosen);
     }
 
-    void OpenPath(const QString& chosen)
+    // Opens the file at `chosen`. At the start, the file joins the recent
+    // files a moment after the window is up: the settings are written
+    // through to the disk, which on a busy disk takes longer than building
+    // and showing the window.
+    enum class Recent { Now, AfterStart };
+    void OpenPath(const QString& chosen, Recent recent = Recent::Now)
     {
         const QString path = QFileInfo(chosen).absoluteFilePath();
         const SavedWork work = ReadWorkFromFile(path);
         ApplyOpenedWork(work);
-        Remember(path);
+        Remember(path, recent);
         form_.announcer->Say(Text(OpenedWords(FileName(path).toStdString())));
     }
 
@@ -177,11 +185,12 @@ private:
         form_.announcer->Say(Text(SavedWords(FileName(path).toStdString())));
     }
 
-    void Remember(const QString& path)
+    void Remember(const QString& path, Recent recent = Recent::Now)
     {
         path_ = path;
         saved_ = SnapshotOf(form_.State());
-        AddRecent(path);
+        if (recent == Recent::Now) AddRecent(path);
+        else QTimer::singleShot(kRecentAfterStart, this, [path] { AddRecent(path); });
     }
 
     QString StartFolder() const
@@ -288,7 +297,7 @@ void OpenFileAtStart(TForm1& form1, const QString& path)
 {
     WorkFiles* files = FilesOf(form1);
     if (!files || path.isEmpty()) return;
-    RunHandler([&] { files->OpenPath(path); });
+    RunHandler([&] { files->OpenPath(path, WorkFiles::Recent::AfterStart); });
 }
 
 } // namespace brevanta
