@@ -66,6 +66,7 @@ private slots:
     void closingAsksOnlyForUnsavedWorkOfAFile_data();
     void closingAsksOnlyForUnsavedWorkOfAFile();
     void recentFilesInTheMenu();
+    void fileGivenAtStart();
 
 private:
     template <typename T = QWidget>
@@ -386,6 +387,32 @@ void WorkFilesTest::recentFilesInTheMenu()
     QCOMPARE(Shown(Grid("m1")), (QStringList{"4", "12"}));
     QCOMPARE(Announced(), QStringLiteral("Opened f4.brevanta"));
     QCOMPARE(RecentWorkFiles().first(), files[2]);
+}
+
+// The file of the command line: opened as the window first shows, and kept
+// among the recent files once the window is up; a bad one is reported, and
+// the window is as it is at any start.
+void WorkFilesTest::fileGivenAtStart()
+{
+    const QString good = dir->filePath(QStringLiteral("start.brevanta"));
+    QVERIFY(WriteAll(good, kGoodFile));
+    const QStringList atStart = State();
+    OpenFileAtStart(*form, dir->filePath(QStringLiteral("missing.brevanta")));
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot open ")), qPrintable(failures[0]));
+    QCOMPARE(State(), atStart);
+
+    OpenFileAtStart(*form, good);
+    QCOMPARE(Shown(Grid("m1")), (QStringList{"11", "12"}));
+    QCOMPARE(Shown(Grid("m2")), (QStringList{"21", "22"}));
+    QCOMPARE(Control<QLabel>("c1")->text(), QStringLiteral("2"));
+    QTRY_COMPARE(RecentWorkFiles(), QStringList{good});
+    // Opened at the start, it is the file Save writes.
+    TypeInCell("m2", 0, 1, QStringLiteral("23"));
+    Save();
+    QCOMPARE(asked, 0);
+    QVERIFY(ReadAll(good).contains("[23]"));
 }
 
 int main(int argc, char* argv[])
