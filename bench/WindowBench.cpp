@@ -5,6 +5,10 @@
 //            its first paint, both destroyed;
 //   startup_german: the same start in German beside the start in English,
 //            each with its language installed first.
+//   startup_file/3, /9: the program's start as main() makes it, with its
+//            features, once opening a file given on the command line (both
+//            matrices shown at 3 x 3, or 9 x 9) and once without one, the
+//            floor.
 // Runs on whatever platform QT_QPA_PLATFORM names; offscreen when unset.
 #include "HandProduct.h"
 #include "Paired.h"
@@ -13,6 +17,9 @@
 #include "windows/Languages.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/ProgramFeatures.h"
+#include "windows/base/FailureReport.h"
+#include "windows/files/WorkFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +34,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -394,6 +405,86 @@ bool StartupFloorMatchesProgram()
     return true;
 }
 
+// ---------------------------------------------------------------- startup_file
+
+// A file of both matrices at `size` by `size`, with all 81 cells of each
+// written (those beyond the size hidden), ten-digit entries: the largest
+// file there is, its shown part the start's 3 by 3 or the largest 9 by 9.
+QString WorkFileOfSize(const QTemporaryDir& dir, int size)
+{
+    QByteArray text = "{\n  \"version\": 1";
+    for (const char* matrix : {"matrix1", "matrix2"}) {
+        text += QByteArray(",\n  \"") + matrix + "\": {\"rows\": " + QByteArray::number(size) +
+                ", \"columns\": " + QByteArray::number(size) + ", \"cells\": [";
+        for (int r = 0; r < 9; ++r) {
+            text += r == 0 ? "\n    [" : ",\n    [";
+            for (int c = 0; c < 9; ++c) text += (c == 0 ? "" : ", ") + QByteArray::number(-1000000000 - r * 9 - c);
+            text += "]";
+        }
+        text += "]}";
+    }
+    text += "\n}\n";
+    const QString path = dir.filePath(QStringLiteral("%1x%1.brevanta").arg(size));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return {};
+    return path;
+}
+
+// The program's start as main() makes it, with the file on the command
+// line opened (or none), until the main window's first paint; both windows
+// then destroyed.
+void StartWithFile(const QString& file)
+{
+    auto form = std::make_unique<TForm1>();
+    auto about = std::make_unique<TForm2>();
+    form->SetAboutWindow(about.get());
+    AddProgramFeatures(*form, *about);
+    OpenFileAtStart(*form, file);
+    ShowPainted(*form);
+    about.reset();
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The start files, by their shown size.
+std::map<int, QString>& StartFiles()
+{
+    static std::map<int, QString> files;
+    return files;
+}
+
+void StartupWithFile(benchmark::State& state)
+{
+    const QString file = StartFiles()[static_cast<int>(state.range(0))];
+    RunPaired(state, Clock::Real, [&file] { StartWithFile(file); }, [] { StartWithFile(QString()); });
+}
+
+// Each file really opens at the start: the window shows its matrices at
+// their size, the hidden corner is there, and no failure is reported.
+bool StartupFilesOpen()
+{
+    for (const auto& [size, file] : StartFiles()) {
+        QStringList failures;
+        const ErrorReporter previous =
+            SetErrorReporter([&failures](const QString&, const QString& text) { failures << text; });
+        TForm1 form;
+        TForm2 about;
+        form.SetAboutWindow(&about);
+        AddProgramFeatures(form, about);
+        OpenFileAtStart(form, file);
+        QCoreApplication::processEvents();
+        SetErrorReporter(previous);
+        const Workbench& wb = form.State();
+        if (!failures.isEmpty() || wb.m1.RowCount() != size || wb.m2.ColCount() != size ||
+            wb.m2.Cell(8, 8) != "-1000000080") {
+            std::fprintf(stderr, "startup_file: the %dx%d file did not open: %s\n", size, size,
+                         qPrintable(failures.join(QLatin1Char(' '))));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -401,12 +492,23 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Never the user's own settings: the recent files are kept there.
+    QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
     QApplication application(argc, argv);
-    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram() || !GermanStartIsGerman()) return 1;
+    for (const int size : {3, 9}) StartFiles()[size] = WorkFileOfSize(scratch, size);
+    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram() || !GermanStartIsGerman() || !StartupFilesOpen()) return 1;
 
     for (const auto& [name, function] :
          {std::pair{"doit", &DoIt}, std::pair{"startup", &Startup}, std::pair{"startup_german", &StartupGerman}})
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2);
+    // startup_file/3 and startup_file/9: the file's shown size.
+    benchmark::RegisterBenchmark("startup_file", &StartupWithFile)
+        ->Arg(3)
+        ->Arg(9)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->MinTime(0.2);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,7 +8,7 @@
 # - in the window layer a file includes only from its own level and the
 #   levels below it (and from the core): base/; then controls/ and ZilLine;
 #   then Unit1 and Unit2; then view/; then the feature folders transfer/,
-#   practice/, history/ and worksheet/, which never include each other; then the
+#   practice/, history/, worksheet/ and files/, which never include each other; then the
 #   program's assembly, the rest of the root;
 # - no file reaches itself through includes. A header and its source count as
 #   one, so a loop such as a.cpp -> b.h, b.cpp -> a.h is caught too.
@@ -33,7 +33,7 @@ function(window_level path out)
     set(level 3)
   elseif(path MATCHES "^windows/view/")
     set(level 4)
-  elseif(path MATCHES "^windows/(transfer|practice|history|worksheet)/")
+  elseif(path MATCHES "^windows/(transfer|practice|history|worksheet|files)/")
     set(level 5)
   else()
     set(level 6)
@@ -109,10 +109,10 @@ foreach(source IN LISTS sources)
         continue()
       endif()
       if(from EQUAL 5 AND to EQUAL 5)
-        string(REGEX MATCH "^windows/[^/]+/" from_folder "${source}")
-        string(REGEX MATCH "^windows/[^/]+/" to_folder "${target}")
+        string(REGEX REPLACE "^windows/([^/]+)/.*" "\\1" from_folder "${source}")
+        string(REGEX REPLACE "^windows/([^/]+)/.*" "\\1" to_folder "${target}")
         if(NOT from_folder STREQUAL to_folder)
-          list(APPEND breaches "${where}\n    the feature folders never include each other")
+          list(APPEND breaches "${where}\n    feature folders (${from_folder}/, ${to_folder}/) never include each other")
           continue()
         endif()
       endif()

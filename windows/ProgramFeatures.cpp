@@ -1,6 +1,7 @@
 #include "windows/ProgramFeatures.h"
 
 #include "windows/history/HistoryActions.h"
+#include "windows/files/WorkFiles.h"
 #include "windows/transfer/MatrixTransfer.h"
 #include "windows/transfer/ProductPrint.h"
 #include "windows/practice/PracticeWindow.h"
@@ -28,6 +29,7 @@ void AddProgramFeatures(TForm1& form1, TForm2& form2)
     const OpenPracticeTask openTask = AddPracticeFeature(form1, zoom, [showWorksheet] { (*showWorksheet)(); });
     *showWorksheet = AddWorksheetFeature(form1, zoom, openTask);
     AddHistoryFeature(form1);
+    AddFilesFeature(form1);
 }
 
 } // namespace brevanta

@@ -4,6 +4,7 @@
 
 #include "windows/base/Announcer.h"
 #include "windows/base/FailureReport.h"
+#include "windows/base/ProgramSettings.h"
 #include "windows/view/WindowZoom.h"
 #include "workbench/Exceptions.h"
 #include "workbench/view/Zoom.h"
@@ -28,14 +29,6 @@ namespace brevanta {
 namespace {
 
 const QString kZoomKey = QStringLiteral("view/zoom");
-
-// Under the user's XDG config folder: brevanta/brevanta.conf. Named here
-// rather than through the application's name, which other parts of the
-// desktop read.
-QSettings ProgramSettings()
-{
-    return QSettings(QStringLiteral("brevanta"), QStringLiteral("brevanta"));
-}
 
 // The options every Qt program takes, as Qt reads them: with one dash or
 // two, the value as the next argument, or for a few after "=". Qt takes
@@ -150,6 +143,8 @@ void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
         if (!help.value.empty()) option.setValueName(text(help.value));
         parser.addOption(option);
     }
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A Brevanta file to open."),
+                                 QStringLiteral("[FILE]"));
     for (const QtOption& qt : kQtOptions) {
         // Listed with the worksheet's options, whose --title takes its place
         // in a worksheet's command line.
@@ -317,9 +312,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             // A Qt option in a form Qt does not take: "--style" at the end, or
             // "-platform=xcb".
             return Mistake(program, QStringLiteral("Qt's option '%1' is not written as Qt takes it.").arg(qt.name));
-    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
         return Mistake(program,
-                       QStringLiteral("Unexpected argument '%1': %2 takes options only.").arg(stray.first(), program));
+                       QStringLiteral("Unexpected argument '%1': %2 opens one file at a time.").arg(files[1], program));
 
     CommandLine line;
     if (parser.isSet(kVersion)) line.out += program + QLatin1Char(' ') + QStringLiteral(BREVANTA_VERSION) + QLatin1Char('\n');
@@ -327,6 +323,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     else if (parser.isSet(kHelp)) line.out += HelpText(program, false);
     if (!line.out.isEmpty()) line.ask = CommandLine::Ask::Answer;
     if (parser.isSet(kZoom)) line.zoom = parser.value(kZoom);
+    if (!files.isEmpty()) {
+        if (worksheet) return Mistake(program, QStringLiteral("--worksheet opens no file: '%1' is not one of its options.").arg(files.first()));
+        line.file = files.first();
+    }
     if (parser.isSet(kLang)) {
         // Only a code of the list is taken: the value never reaches a path.
         const QString value = parser.value(kLang);
@@ -362,6 +362,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 StartOptions ReadStartOptions(const CommandLine& commandLine)
 {
     StartOptions options;
+    options.file = commandLine.file;
     if (commandLine.zoom) {
         options.zoomForThisRun = true;
         std::string error;

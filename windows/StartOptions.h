@@ -31,6 +31,8 @@ struct CommandLine {
     WorksheetOptionTexts worksheet;
     // The --lang code, when given: always one of a language the program has.
     std::optional<QString> language;
+    // The file to open, as given; empty when none is.
+    QString file;
 };
 
 // Reads the program's arguments, the program's name first: its own options
@@ -38,9 +40,9 @@ struct CommandLine {
 // ones also run together as in `-hv`; `--worksheet` and the options that
 // belong to it, whose values are read later) and Qt's standard options, in the
 // forms Qt takes them (`-platform offscreen`, `--platform offscreen`,
-// `-style=fusion`, ...), which are left to Qt. Anything else is a mistake:
-// an unknown option, an option without its value, or an argument, which the
-// program has no use for.
+// `-style=fusion`, ...), which are left to Qt; and one argument, the file to
+// open. Anything else is a mistake: an unknown option, an option without its
+// value, or a second argument.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // What a run starts with, from its command line and the user's settings.
@@ -49,6 +51,8 @@ struct StartOptions {
     // Whether the level was given on the command line, for this run only,
     // rather than kept from the last run.
     bool zoomForThisRun = false;
+    // The file to open at the start; empty for none.
+    QString file;
     // For the user: a command-line value the program could not take.
     QString warning;
     // For the user: the settings kept from the last run could not be read,

@@ -1,6 +1,7 @@
 #include "windows/AccessibleRoles.h"
 #include "windows/base/FailureReport.h"
 #include "windows/Languages.h"
+#include "windows/files/WorkFiles.h"
 #include "windows/ProgramFeatures.h"
 #include "windows/StartOptions.h"
 #include "windows/Unit1.h"
@@ -57,6 +58,9 @@ int main(int argc, char* argv[])
     brevanta::AddProgramFeatures(form1, form2);
     if (brevanta::Zoom* zoom = brevanta::ZoomOf(form1))
         brevanta::RunHandler([&] { brevanta::StartZoom(*zoom, options, form1.announcer); });
+    // Before the window first shows, so that it shows the file's matrices
+    // from its first paint on.
+    brevanta::OpenFileAtStart(form1, options.file);
     form1.show();
     return application.exec();
 }

@@ -2,11 +2,13 @@
 # ones. Sourced by the scripts in scripts/.
 
 # netpbm makes the theme icons' PNGs from the XPM drawings.
+# nlohmann-json3-dev reads and writes Brevanta files.
 # The catalogs: gettext (xgettext, msgfmt) for the core's, Qt Linguist's
 # lupdate and lrelease (qt6-l10n-tools) and their CMake functions
 # (qt6-tools-dev) for the windows', and Qt's own catalogs for its dialogs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 netpbm
-                gettext qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+                gettext qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+                nlohmann-json3-dev)
 # A virtual display (scripts/lib/on-virtual-display.sh): Xvfb, xauth for its
 # cookie, x11-utils for the readiness check (xdpyinfo) and xwininfo.
 RUN_PACKAGES=(xvfb xauth x11-utils)
@@ -23,15 +25,18 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # that apt would skip here), sent to ALSA's null device by the test.
 # poppler-utils: the print test reads the exported PDF back (pdftotext, pdfinfo).
 # libxml2-utils: the worksheet test checks the Moodle quiz with xmllint.
+# xdg-utils, shared-mime-info and libglib2.0-bin: the MIME type test asks
+# xdg-mime what a .brevanta file is, as a GNOME file manager would.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils libxml2-utils
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
+               xdg-utils shared-mime-info libglib2.0-bin
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
                orca speech-dispatcher speech-dispatcher-espeak-ng)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest.
-FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev)
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
 
 # ensure_packages PKG...: installs those of PKG that dpkg does not list as
 # installed. Uses sudo when not root; downloads only through apt.

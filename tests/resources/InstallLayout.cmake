@@ -17,6 +17,7 @@ set(expected
   share/man/man1/brevanta.1.gz
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
+  share/mime/packages/${APP_ID}.xml
   share/icons/hicolor/32x32/apps/brevanta.png
   share/icons/hicolor/16x16/apps/brevanta.png
   share/brevanta/translations/brevanta_de.qm

@@ -93,7 +93,8 @@ set(expected_files
   usr/share/locale/de/LC_MESSAGES/brevanta.mo
   usr/share/locale/es/LC_MESSAGES/brevanta.mo
   usr/share/man/man1/brevanta.1.gz
-  usr/share/metainfo/io.github.tolvey.brevanta.metainfo.xml)
+  usr/share/metainfo/io.github.tolvey.brevanta.metainfo.xml
+  usr/share/mime/packages/io.github.tolvey.brevanta.xml)
 list(SORT files)
 if(NOT files STREQUAL expected_files)
   fail("package files:\n  ${files}\nexpected:\n  ${expected_files}")

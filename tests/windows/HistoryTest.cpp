@@ -336,10 +336,13 @@ void HistoryTest::editMenusUndoTheProgramsSteps()
     });
     QCOMPARE(editor->text(), QStringLiteral("9"));
 
-    // The program's menu ends with them.
+    // The program's menu holds them side by side, after its other editing
+    // actions.
     WithMenu(Grid("m3")->viewport(), [&](QMenu& menu) {
-        QCOMPARE(Entries(menu).mid(Entries(menu).size() - 2),
-                 (QStringList{"Undo typing in matrix 1\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
+        const QStringList entries = Entries(menu);
+        const qsizetype undo = entries.indexOf(QStringLiteral("Undo typing in matrix 1\tCtrl+Z"));
+        QVERIFY2(undo > 0, qPrintable(entries.join(QLatin1Char('|'))));
+        QCOMPARE(entries.mid(undo, 2), (QStringList{"Undo typing in matrix 1\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
     });
 }
 

@@ -3,14 +3,16 @@
 
 Copies matrix 1 and pastes it into matrix 2 through the real clipboard,
 undoes and redoes that paste, pastes a text that is no matrix (the empty
-result, copied before any product), and opens the context menu from the
-keyboard; what Orca said at each step is checked against its debug log.
+result, copied before any product), opens the context menu from the
+keyboard, and opens a file through the file dialog; what Orca said at each
+step is checked against its debug log.
 
 Usage: dbus-run-session -- python3 OrcaClipboardTest.py PROGRAM [--transcript FILE] [--record]
 """
 
 import os
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -53,6 +55,20 @@ def walk(orca, w):
     orca.focus_window(MAIN)
     # Nothing changed: the cell still holds what the good paste put there.
     w.step("matrix 2: Up", lambda: key("Up"), expect=[r"Matrix 2, row 1, column 1", r"^2 selected"])
+
+    # Open... from the keyboard: the file dialog, a path typed, Return; the
+    # opening is said, and matrix 2 then holds the file's numbers.
+    folder = tempfile.mkdtemp(prefix="brevanta-orca-open-")
+    path = os.path.join(folder, "lesson.brevanta")
+    with open(path, "w") as file:
+        file.write('{"version": 1, "matrix1": {"rows": 2, "columns": 2, "cells": [[1, 2], [3, 4]]},\n'
+                   ' "matrix2": {"rows": 2, "columns": 2, "cells": [[5, 6], [7, 8]]}}\n')
+    w.step("open dialog", lambda: key("ctrl+o"), expect=[r"Open"])
+    orca.focus_window("Open")
+    orca.type(path)
+    w.step("open the file", lambda: orca.close_window("Return"), expect=[r"^notification Opened lesson\.brevanta"])
+    orca.focus_window(MAIN)
+    w.step("matrix 2: Down", lambda: key("Down"), expect=[r"Matrix 2, row 2, column 1", r"^7 selected"])
 
 
 if __name__ == "__main__":

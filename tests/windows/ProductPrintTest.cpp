@@ -8,6 +8,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "WindowTestSupport.h"
+#include "FileFaults.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -18,14 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <memory>
 
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/statvfs.h>
 
 using namespace brevanta;
 
@@ -69,105 +64,9 @@ QString Block(int offset)
     return text;
 }
 
-// A folder on a disk that runs out of room. Where the test may mount one
-// (as root, outside a container that forbids it) it is a 64 KB tmpfs, filled
-// to 8 KB below full by Fill(); elsewhere Fill() keeps this process from
-// writing any file past 8 KB, which fails a write at the system's level
-// just as a full disk does, only with another reason.
-class NearlyFullDisk {
-public:
-    explicit NearlyFullDisk(const QString& folder) : folder_(folder)
-    {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=64k") == 0;
-        if (!mounted_) qInfo("no tmpfs (%s): a file size limit stands in for the full disk", std::strerror(errno));
-    }
-    ~NearlyFullDisk()
-    {
-        Free();
-        if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-        QDir(folder_).removeRecursively();
-    }
-    NearlyFullDisk(const NearlyFullDisk&) = delete;
-    NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
-
-    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
-
-    // Leaves 8 KB for whatever is written next.
-    bool Fill()
-    {
-        constexpr qint64 kLeft = 8 * 1024;
-        if (mounted_) {
-            struct statvfs disk {};
-            if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return false;
-            const qint64 room = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
-            QFile filler(Path(kFiller));
-            return room > kLeft && filler.open(QIODevice::WriteOnly) &&
-                   filler.write(QByteArray(room - kLeft, 'f')) == room - kLeft && filler.flush();
-        }
-        // A write past the limit fails with EFBIG once the signal it raises
-        // is ignored.
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return false;
-        const rlimit limit{static_cast<rlim_t>(kLeft), saved_.rlim_max};
-        limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        return limited_;
-    }
-    void Free()
-    {
-        if (limited_) ::setrlimit(RLIMIT_FSIZE, &saved_);
-        limited_ = false;
-    }
-    // What the system says when the disk is full.
-    QString Reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
-    // The files in the folder but the filler.
-    QStringList Files() const
-    {
-        QStringList files = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        files.removeAll(QLatin1String(kFiller));
-        return files;
-    }
-
-private:
-    static constexpr const char* kFiller = "filler";
-    QString folder_;
-    bool mounted_ = false;
-    bool limited_ = false;
-    rlimit saved_{};
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 // A PDF the user keeps: what must still be there, byte for byte, after a
 // write over it failed or was declined.
 const QByteArray kGoodPdf = "%PDF-1.4\n" + QByteArray(20000, 'k') + "\n%%EOF\n";
-
-// The question box the next action opens, answered by a key as a person
-// answers it; `asked` tells whether one opened and `text` what it said.
-void AnswerQuestionWith(Qt::Key key, bool& asked, QString& text)
-{
-    QTimer::singleShot(0, [key, &asked, &text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        asked = true;
-        text = box->text();
-        // The keys go where a person's would: to the box's own focus.
-        if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
-            return box->reject();
-        QTest::keyClick(QApplication::focusWidget(), key);
-    });
-}
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStringList>
 #include <QTest>
 
@@ -112,4 +114,20 @@ inline QString FirstDifference(const QImage& actual, const QImage& expected)
                     .arg(actual.pixel(x, y), 8, 16, QLatin1Char('0'))
                     .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
     return {};
+}
+
+// The question box the next action opens, answered by a key as a person
+// answers it; `asked` tells whether one opened and `text` what it said.
+inline void AnswerQuestionWith(Qt::Key key, bool& asked, QString& text)
+{
+    QTimer::singleShot(0, [key, &asked, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = true;
+        text = box->text();
+        // The keys go where a person's would: to the box's own focus.
+        if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+            return box->reject();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    });
 }

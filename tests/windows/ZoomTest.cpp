@@ -638,9 +638,9 @@ void ZoomTest::commandLineOfTheProgram_data()
     // Mistakes of use end the program with status 2, as command-line tools do.
     row("unknown option", {QStringLiteral("--zoooom=150")}, false, 2, {}, QStringLiteral("Unknown option 'zoooom'."));
     row("question mark", {QStringLiteral("-?")}, false, 2, {}, QStringLiteral("Unknown option '?'."));
-    row("stray argument", {QStringLiteral("matrix.txt")}, false, 2, {},
-        QStringLiteral("brevanta: Unexpected argument 'matrix.txt': brevanta takes options only."));
-    row("stray argument after --", {QStringLiteral("--"), QStringLiteral("--zoom=150")}, false, 2, {},
+    row("second file", {QStringLiteral("a.brevanta"), QStringLiteral("b.brevanta")}, false, 2, {},
+        QStringLiteral("brevanta: Unexpected argument 'b.brevanta': brevanta opens one file at a time."));
+    row("second file after --", {QStringLiteral("--"), QStringLiteral("a.brevanta"), QStringLiteral("--zoom=150")}, false, 2, {},
         QStringLiteral("Unexpected argument '--zoom=150'"));
     row("Qt option without its value", {QStringLiteral("-platform")}, false, 2, {},
         QStringLiteral("brevanta: Missing value after '-platform'."));

@@ -24,7 +24,7 @@ class ProgramActions : public QObject {
     Q_OBJECT
 public:
     // The menu's sections in the order they are shown, separated by lines.
-    enum class Section { Matrix, Product, Practice, View, History };
+    enum class Section { Matrix, Product, Practice, View, History, File };
 
     // `place` is where the user asked: one of the window's places, or the
     // window itself. For a shortcut it is the place of the control with the

@@ -1,0 +1,430 @@
+// Saving the matrices to a file and opening them again, through the real
+// window: the menu's shortcuts, typed cells and boxes, failures on disk,
+// the question before a file is replaced and before unsaved work is closed.
+#include "windows/base/Announcer.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/base/ProgramSettings.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/files/WorkFiles.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "FileFaults.h"
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace brevanta;
+
+namespace {
+
+// The question box the next action opens, answered by a click on one of
+// its buttons; `text` is what it asked, empty when none opened.
+void AnswerByClicking(QMessageBox::StandardButton button, QString& text)
+{
+    QTimer::singleShot(0, [button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        if (!QTest::qWaitFor([box] { return box->isActiveWindow(); })) return box->reject();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    });
+}
+
+const QByteArray kGoodFile = R"({
+  "version": 1,
+  "matrix1": {"rows": 1, "columns": 2, "cells": [[11, 12]]},
+  "matrix2": {"rows": 2, "columns": 1, "cells": [[21], [22]]}
+}
+)";
+
+} // namespace
+
+class WorkFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedWorkOpensAgain();
+    void badFileChangesNothing_data();
+    void badFileChangesNothing();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void replacingIsAskedForTheNameWritten_data();
+    void replacingIsAskedForTheNameWritten();
+    void closingAsksOnlyForUnsavedWorkOfAFile_data();
+    void closingAsksOnlyForUnsavedWorkOfAFile();
+    void recentFilesInTheMenu();
+    void fileGivenAtStart();
+
+private:
+    template <typename T = QWidget>
+    T* Control(const char* name) const
+    {
+        return Child<T>(*form, name);
+    }
+    MatrixGridView* Grid(const char* name) const { return Control<MatrixGridView>(name); }
+    QString Announced() const
+    {
+        const auto* announcer = form->findChild<Announcer*>(QStringLiteral("announcer"));
+        return announcer && announcer->isVisible() ? announcer->Text() : QString();
+    }
+    // Everything opening a file may change, as the window shows it.
+    QStringList State() const
+    {
+        QStringList state = Shown(Grid("m1")) + Shown(Grid("m2"));
+        for (const char* box : {"rows1", "cols1", "rows2", "cols2"}) state << Control<QComboBox>(box)->currentText();
+        for (const char* label : {"r1", "c1", "r2", "c2", "stat1", "stat2"}) state << Control<QLabel>(label)->text();
+        state << QString::number(Control("butGo")->isEnabled());
+        return state;
+    }
+    // Types `text` into a box, replacing what it shows.
+    void TypeInBox(const char* box, const QString& text)
+    {
+        auto* combo = Control<QComboBox>(box);
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->lineEdit()->selectAll();
+        Type(text);
+    }
+    void TypeInCell(const char* grid, int col, int row, const QString& text)
+    {
+        ClickCell(Grid(grid), col, row);
+        Type(text);
+    }
+    void Save() { Key(Qt::Key_S, {}, Qt::ControlModifier); }
+    void SaveAs() { Key(Qt::Key_S, {}, Qt::ControlModifier | Qt::ShiftModifier); }
+    void Open() { Key(Qt::Key_O, {}, Qt::ControlModifier); }
+    // The next file dialog gives back `path`; `asked` counts the dialogs.
+    void Choose(const QString& path)
+    {
+        SetWorkFileChooser([this, path](QWidget*, FileChoice, const QString&) {
+            ++asked;
+            return path;
+        });
+    }
+
+    std::unique_ptr<ReportRecorder> reports;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+    std::unique_ptr<QTemporaryDir> dir;
+    int asked = 0;
+};
+
+void WorkFilesTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    ProgramSettings().remove(QStringLiteral("files"));
+    asked = 0;
+    Choose(QString());
+    reports = std::make_unique<ReportRecorder>();
+    OpenProgram(form, about);
+}
+
+void WorkFilesTest::cleanup()
+{
+    CloseProgram(form, about);
+    SetWorkFileChooser({});
+    const QStringList unread = reports->Take();
+    reports.reset();
+    dir.reset();
+    QCOMPARE(unread, QStringList{});
+}
+
+// Typed cells, a hidden cell and the boxes are written, and come back when
+// the file is opened over other work.
+void WorkFilesTest::savedWorkOpensAgain()
+{
+    TypeInCell("m1", 2, 2, QStringLiteral("-9"));
+    TypeInBox("rows1", QStringLiteral("2")); // hides the -9
+    TypeInCell("m1", 0, 0, QStringLiteral("77"));
+    TypeInBox("cols2", QStringLiteral("4"));
+    TypeInCell("m2", 3, 1, QStringLiteral("5"));
+    const QStringList saved = State();
+
+    Choose(dir->filePath(QStringLiteral("lesson")));
+    Save(); // no file yet: Save asks for one
+    const QString file = dir->filePath(QStringLiteral("lesson.brevanta"));
+    QCOMPARE(asked, 1);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(Announced(), QStringLiteral("Saved lesson.brevanta"));
+    QCOMPARE(RecentWorkFiles(), QStringList{file});
+
+    // Other work: a new size and cells.
+    TypeInBox("rows1", QStringLiteral("3"));
+    TypeInCell("m1", 2, 2, QStringLiteral("1"));
+    TypeInBox("rows2", QStringLiteral("7"));
+    TypeInCell("m2", 0, 0, QStringLiteral("8"));
+    QVERIFY(State() != saved);
+
+    Choose(file);
+    Open();
+    QCOMPARE(State(), saved);
+    QCOMPARE(Announced(), QStringLiteral("Opened lesson.brevanta"));
+    TypeInBox("rows1", QStringLiteral("3"));
+    QCOMPARE(Shown(Grid("m1")).last(), QStringLiteral("-9"));
+
+    // Saved again under its name, without a question.
+    TypeInCell("m1", 1, 1, QStringLiteral("6"));
+    Save();
+    QCOMPARE(asked, 2);
+    QVERIFY2(ReadAll(file).contains("[77, 5, 0],\n      [1, 6, 4],\n      [3, 1, -9]"), ReadAll(file).constData());
+}
+
+void WorkFilesTest::badFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file of that name
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << "a.brevanta" << QByteArray("3 3\n1 2 3\n") << "line 1, column 3: this is not JSON";
+    QTest::newRow("short row") << "b.brevanta" << QByteArray(kGoodFile).replace("[[11, 12]]", "[[11, 12],\n [13]]")
+                               << "line 4: row 2 of matrix 1 has 1 entries, 2 expected.";
+    QTest::newRow("no such file") << "gone.brevanta" << QByteArray() << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a folder") << "folder.brevanta" << QByteArray("/") << "it is a folder or a device, not a file";
+    QTest::newRow("huge") << "huge.brevanta" << QByteArray("huge")
+                          << "it is 104857600 bytes long, and a Brevanta file is at most 1048576 bytes";
+}
+
+// A file that cannot be read or is no Brevanta file changes nothing, and
+// the error box says why, with the file's path.
+void WorkFilesTest::badFileChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = dir->filePath(name);
+    if (bytes == "/") QVERIFY(QDir().mkpath(file));
+    else if (bytes == "huge") {
+        // 100 MB that take no room: refused by its size, never read.
+        QFile huge(file);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+    } else if (!bytes.isNull()) QVERIFY(WriteAll(file, bytes));
+    TypeInCell("m1", 1, 0, QStringLiteral("4"));
+    const QStringList before = State();
+
+    Choose(file);
+    Open();
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot open %1: ").arg(file)) && failures[0].contains(reason),
+             qPrintable(failures[0]));
+    QCOMPARE(State(), before);
+    QCOMPARE(Announced(), QString());
+    QCOMPARE(RecentWorkFiles(), QStringList{});
+}
+
+void WorkFilesTest::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("full"); // a full disk; else a folder that cannot be written
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("full disk, over a file") << true << true;
+    QTest::newRow("full disk, new file") << true << false;
+    QTest::newRow("read-only folder, over a file") << false << true;
+    QTest::newRow("read-only folder, new file") << false << false;
+}
+
+// A save that fails says so with the system's reason, and leaves the file
+// that was there as it was, with nothing half written beside it.
+void WorkFilesTest::failedSaveKeepsTheOldFile()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, existing);
+    // A 9 x 9 of long numbers, pasted: a file of over a kilobyte.
+    ClickCell(Grid("m1"), 0, 0);
+    QString block;
+    for (int r = 0; r < 9; ++r) block += QStringList(9, QStringLiteral("-1234567890")).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(block);
+    Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Shown(Grid("m1")).size(), 81);
+    const QString folder = dir->filePath(QStringLiteral("place"));
+    NearlyFullDisk disk(folder + QStringLiteral("-full"));
+    ReadOnlyFolder locked(folder + QStringLiteral("-locked"));
+    const QString target = full ? disk.Path(QStringLiteral("keep.brevanta")) : locked.Path(QStringLiteral("keep.brevanta"));
+    if (existing) QVERIFY(WriteAll(target, kGoodFile));
+    Choose(target);
+
+    const QString said = Announced();
+    QVERIFY(full ? disk.Fill(1024) : locked.Lock());
+    Save();
+    const QStringList failures = reports->Take();
+    disk.Free();
+    const QStringList files = full ? disk.Files() : locked.Files();
+    locked.Free();
+
+    QCOMPARE(failures.size(), 1);
+    const QString reason = full ? disk.Reason() : locked.Reason();
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot save to %1: ").arg(target)) && failures[0].contains(reason),
+             qPrintable(failures[0]));
+    QCOMPARE(Announced(), said);
+    QCOMPARE(files, existing ? QStringList{QStringLiteral("keep.brevanta")} : QStringList{});
+    if (existing) QCOMPARE(ReadAll(target), kGoodFile);
+    QCOMPARE(RecentWorkFiles(), QStringList{});
+}
+
+void WorkFilesTest::replacingIsAskedForTheNameWritten_data()
+{
+    QTest::addColumn<QString>("given"); // the name the file dialog gives back
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("\".brevanta\" added, No keeps it") << "keep" << QMessageBox::No << true << false;
+    QTest::newRow("\".brevanta\" added, Yes replaces it") << "keep" << QMessageBox::Yes << true << true;
+    // The file dialog has asked for this very name.
+    QTest::newRow("whole name") << "keep.brevanta" << QMessageBox::No << false << true;
+}
+
+void WorkFilesTest::replacingIsAskedForTheNameWritten()
+{
+    QFETCH(QString, given);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    const QString target = dir->filePath(QStringLiteral("keep.brevanta"));
+    QVERIFY(WriteAll(target, kGoodFile));
+    Choose(dir->filePath(given));
+
+    QString question;
+    AnswerByClicking(answer, question);
+    SaveAs();
+    QCOMPARE(reports->Take(), QStringList{});
+    QCOMPARE(!question.isEmpty(), asked);
+    if (asked) QVERIFY2(question.startsWith(QStringLiteral("keep.brevanta already exists")), qPrintable(question));
+    QCOMPARE(ReadAll(target) != kGoodFile, replaced);
+    QCOMPARE(Announced(), replaced ? QStringLiteral("Saved keep.brevanta") : QString());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.brevanta")});
+}
+
+void WorkFilesTest::closingAsksOnlyForUnsavedWorkOfAFile_data()
+{
+    QTest::addColumn<bool>("file");    // a file was saved in this run
+    QTest::addColumn<bool>("changed"); // the work changed since
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written"); // the change reached the file
+    QTest::newRow("no file, changed") << false << true << QMessageBox::Cancel << false << true << false;
+    QTest::newRow("file, unchanged") << true << false << QMessageBox::Cancel << false << true << false;
+    QTest::newRow("file, changed, Cancel") << true << true << QMessageBox::Cancel << true << false << false;
+    QTest::newRow("file, changed, Discard") << true << true << QMessageBox::Discard << true << true << false;
+    QTest::newRow("file, changed, Save") << true << true << QMessageBox::Save << true << true << true;
+}
+
+// With a file opened or saved in this run, closing with changes since asks
+// Save / Discard / Cancel; without one, Exit closes as it always did.
+void WorkFilesTest::closingAsksOnlyForUnsavedWorkOfAFile()
+{
+    QFETCH(bool, file);
+    QFETCH(bool, changed);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    const QString target = dir->filePath(QStringLiteral("work.brevanta"));
+    if (file) {
+        Choose(target);
+        SaveAs();
+    }
+    const QByteArray before = ReadAll(target);
+    if (changed) TypeInCell("m2", 1, 1, QStringLiteral("321"));
+
+    QString question;
+    AnswerByClicking(answer, question);
+    QTest::mouseClick(Control<QPushButton>("Button3"), Qt::LeftButton); // Exit
+    QCOMPARE(reports->Take(), QStringList{});
+    QCOMPARE(!question.isEmpty(), asked);
+    if (asked)
+        QVERIFY2(question.startsWith(QStringLiteral("The matrices have changed since work.brevanta was last opened or saved")),
+                 qPrintable(question));
+    QCOMPARE(form->isVisible(), !closed);
+    QCOMPARE(ReadAll(target).contains("321"), written);
+    if (!written) QCOMPARE(ReadAll(target), before);
+}
+
+// The five files used last are in the menu, the latest first, and open
+// from there; a sixth pushes out the oldest.
+void WorkFilesTest::recentFilesInTheMenu()
+{
+    QStringList files;
+    for (int i = 1; i <= 6; ++i) {
+        files.prepend(dir->filePath(QStringLiteral("f%1.brevanta").arg(i)));
+        QVERIFY(WriteAll(files.front(), QByteArray(kGoodFile).replace("11", QByteArray::number(i))));
+        Choose(files.front());
+        Open();
+    }
+    QCOMPARE(RecentWorkFiles(), files.mid(0, 5));
+
+    // The menu of the result grid, opened from the keyboard.
+    ClickCell(Grid("m3"), 0, 0);
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* action : menu->actions())
+            if (action->text().contains(QStringLiteral(".brevanta ("))) entries << action->text();
+        // The third recent file: f4.brevanta.
+        QAction* third = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("3 "))) third = action;
+        if (third) menu->setActiveAction(third);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+    const QString folder = QDir::toNativeSeparators(dir->path());
+    QStringList expected;
+    for (int i = 0; i < 5; ++i) expected << QStringLiteral("%1 f%2.brevanta (%3)").arg(i + 1).arg(6 - i).arg(folder);
+    QCOMPARE(entries, expected);
+    QCOMPARE(Shown(Grid("m1")), (QStringList{"4", "12"}));
+    QCOMPARE(Announced(), QStringLiteral("Opened f4.brevanta"));
+    QCOMPARE(RecentWorkFiles().first(), files[2]);
+}
+
+// The file of the command line: opened as the window first shows, and kept
+// among the recent files once the window is up; a bad one is reported, and
+// the window is as it is at any start.
+void WorkFilesTest::fileGivenAtStart()
+{
+    const QString good = dir->filePath(QStringLiteral("start.brevanta"));
+    QVERIFY(WriteAll(good, kGoodFile));
+    const QStringList atStart = State();
+    OpenFileAtStart(*form, dir->filePath(QStringLiteral("missing.brevanta")));
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot open ")), qPrintable(failures[0]));
+    QCOMPARE(State(), atStart);
+
+    OpenFileAtStart(*form, good);
+    QCOMPARE(Shown(Grid("m1")), (QStringList{"11", "12"}));
+    QCOMPARE(Shown(Grid("m2")), (QStringList{"21", "22"}));
+    QCOMPARE(Control<QLabel>("c1")->text(), QStringLiteral("2"));
+    QTRY_COMPARE(RecentWorkFiles(), QStringList{good});
+    // Opened at the start, it is the file Save writes.
+    TypeInCell("m2", 0, 1, QStringLiteral("23"));
+    Save();
+    QCOMPARE(asked, 0);
+    QVERIFY(ReadAll(good).contains("[23]"));
+}
+
+int main(int argc, char* argv[])
+{
+    // Never the user's own settings or recent files.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    // Exit closes the window; the test goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+    WorkFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WorkFilesTest.moc"

@@ -1,0 +1,253 @@
+// The Brevanta file: what is saved comes back exactly, and a bad file is
+// refused with the place and the reason.
+#include "WorkbenchFixture.h"
+
+#include "workbench/Exceptions.h"
+#include "workbench/files/WorkFile.h"
+
+#include <string>
+
+using namespace brevanta;
+
+namespace {
+
+// All 81 cells a grid can hold, shown or hidden.
+Matrix Every(const MatrixGrid& grid)
+{
+    return Read(grid, kWorkFileMaxSize, kWorkFileMaxSize);
+}
+
+std::string Refusal(std::string_view text)
+{
+    try {
+        ReadWorkFile(text);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(read)";
+}
+
+const std::string kGood = R"({
+  "version": 1,
+  "matrix1": {"rows": 2, "columns": 3, "cells": [[1, 2, 3], [4, 5, 6]]},
+  "matrix2": {"rows": 3, "columns": 1, "cells": [[7], [8], [9]]}
+})";
+
+} // namespace
+
+class WorkFileTest : public WorkbenchTest {};
+
+// Every cell comes back as it was, hidden ones too, with the extremes of
+// the range and empty cells; a cell that reads as an integer comes back
+// in plain decimal.
+TEST_F(WorkFileTest, SavedWorkComesBackCellForCell)
+{
+    Dimensions(4, 9, 9, 2);
+    Write(wb.m1, {{"-2147483648", "2147483647", "", "0"}, {"$FF", " 7", "+3", "-0"}});
+    wb.m1.SetCell(8, 3, "-5"); // the far corner of what a grid holds
+    Write(wb.m2, {{"1", "2"}, {"3", "4"}});
+    wb.m2.SetCell(1, 8, "99");
+    Dimensions(2, 3, 2, 2); // hides matrix 1's fourth column and more
+
+    const std::string text = WriteWorkFile(TakeWork(wb));
+    Workbench opened;
+    opened.FormCreate();
+    OpenWork(opened, ReadWorkFile(text));
+
+    Matrix expected1 = Every(wb.m1);
+    expected1[1] = {"255", "7", "3", "0", "", "", "", "", ""};
+    EXPECT_EQ(Every(opened.m1), expected1);
+    EXPECT_EQ(Every(opened.m2), Every(wb.m2));
+    for (const auto* box : {&opened.rows1, &opened.cols1, &opened.rows2, &opened.cols2})
+        EXPECT_EQ(box->Text(), (box == &opened.cols1 ? "3" : "2"));
+    EXPECT_EQ(opened.m1.RowCount(), 2);
+    EXPECT_EQ(opened.m1.ColCount(), 3);
+    EXPECT_EQ(opened.c1.Caption(), "3");
+    // Read again, the file is the same.
+    EXPECT_EQ(WriteWorkFile(ReadWorkFile(text)), text);
+}
+
+// The layout a person reads and a script writes: one row a line.
+TEST_F(WorkFileTest, FileIsReadableJson)
+{
+    Dimensions(1, 2, 2, 1);
+    Write(wb.m1, {{"5", "-6"}});
+    Write(wb.m2, {{"7"}, {""}});
+    // The samples' third column and row are still stored, and kept.
+    EXPECT_EQ(WriteWorkFile(TakeWork(wb)), R"({
+  "version": 1,
+  "matrix1": {
+    "rows": 1,
+    "columns": 2,
+    "cells": [
+      [5, -6, 0],
+      [1, 2, 4],
+      [3, 1, 1]
+    ]
+  },
+  "matrix2": {
+    "rows": 2,
+    "columns": 1,
+    "cells": [
+      [7, 4, 2],
+      [null, 1, 2],
+      [2, 0, 1]
+    ]
+  }
+}
+)");
+}
+
+// Opening goes through the boxes' handlers: the labels and the verdict
+// follow, raised once, and no text of the work before stays hidden. It is
+// one step of the user's, every change inside it.
+TEST_F(WorkFileTest, OpeningTakesTheWayOfAUsersChange)
+{
+    wb.m1.SetCell(6, 6, "42");
+    int flips = 0;
+    wb.VerdictChanged.Connect([&] { ++flips; });
+    std::vector<std::string> steps;
+    wb.Steps.Began.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "began" : "other"); });
+    wb.Steps.Ended.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "ended" : "other"); });
+    const auto changed = [&] { steps.push_back(wb.Steps.Open() ? "changed in the step" : "changed outside"); };
+    wb.m1.AllCellsChanged.Connect(changed);
+    wb.m2.AllCellsChanged.Connect(changed);
+    wb.c2.Changed.Connect(changed);
+    OpenWork(wb, ReadWorkFile(kGood));
+    EXPECT_EQ(steps, (std::vector<std::string>{"began", "changed in the step", "changed in the step",
+                                               "changed in the step", "ended"}));
+
+    EXPECT_EQ(Read(wb.m1), (Matrix{{"1", "2", "3"}, {"4", "5", "6"}}));
+    EXPECT_EQ(Read(wb.m2), (Matrix{{"7"}, {"8"}, {"9"}}));
+    EXPECT_EQ(wb.m1.Cell(6, 6), "");
+    EXPECT_EQ(wb.m2.Cell(2, 2), ""); // the sample's hidden cell
+    EXPECT_EQ(wb.r1.Caption(), "2");
+    EXPECT_EQ(wb.c2.Caption(), "1");
+    EXPECT_EQ(flips, 0); // 3 = 3 before, 3 = 3 after
+    EXPECT_TRUE(wb.butGo.Enabled());
+
+    OpenWork(wb, ReadWorkFile(R"({"version": 1, "matrix1": {"rows": 1, "columns": 4, "cells": []},
+                                  "matrix2": {"rows": 2, "columns": 2, "cells": [[1, 2]]}})"));
+    EXPECT_EQ(flips, 1);
+    EXPECT_FALSE(wb.butGo.Enabled());
+    EXPECT_EQ(wb.stat1.Caption(), texts::kStatNotEqual);
+    EXPECT_EQ(Read(wb.m1), (Matrix{{"", "", "", ""}}));
+}
+
+// A cell that is no integer cannot be written as a number: nothing is
+// saved, and the message names the cell, a hidden one as hidden.
+TEST_F(WorkFileTest, CellThatIsNoIntegerIsNotSaved)
+{
+    wb.m1.SetCell(1, 2, "1.5");
+    try {
+        TakeWork(wb);
+        FAIL() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Matrix 1, row 3, column 2 holds \"1.5\", which is not a whole number, so nothing was saved");
+        ASSERT_TRUE(e.Cell());
+        EXPECT_EQ(*e.Cell(), (FailedCell{1, 1, 2}));
+    }
+    wb.m1.SetCell(1, 2, "1");
+    wb.m2.SetCell(5, 0, "x\u200b");
+    try {
+        TakeWork(wb);
+        FAIL() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Matrix 2, row 1, column 6, hidden by the size 3 by 3, holds \"x<U+200B>\", which is "
+                               "not a whole number, so nothing was saved. A larger size shows it");
+        EXPECT_FALSE(e.Cell());
+    }
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+class BadFileTest : public testing::TestWithParam<BadFile> {};
+
+// Each bad file is refused whole, saying on which line what is wrong.
+TEST_P(BadFileTest, RefusedWithPlaceAndReason)
+{
+    EXPECT_EQ(Refusal(GetParam().text), GetParam().message);
+}
+
+namespace {
+
+std::string WithMatrix1(const std::string& matrix)
+{
+    return "{\n  \"version\": 1,\n  \"matrix1\": " + matrix +
+           ",\n  \"matrix2\": {\"rows\": 1, \"columns\": 1, \"cells\": [[1]]}\n}";
+}
+
+const BadFile kBadFiles[] = {
+    {"RowOfOtherLength", WithMatrix1("{\"rows\": 3, \"columns\": 3, \"cells\": [\n    [1, 2, 3],\n    [4, 5, 6],\n    [7, 8]\n  ]}"),
+     "line 6: row 3 of matrix 1 has 2 entries, 3 expected."},
+    {"NotJson", "rows: 3\ncols: 3\n", "line 1, column 1: this is not JSON, as a Brevanta file is."},
+    {"SyntaxErrorOnItsLine", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3,, }\n}",
+     "line 3, column 25: this is not JSON, as a Brevanta file is."},
+    {"CutShort", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3", "line 3, column 24: the file ends before its JSON does."},
+    {"Empty", " \n", "the file is empty"},
+    {"NotUtf8", "{\"version\": 1, \"m\xff\": 2}", "line 1, column 18: the text is not UTF-8, as a Brevanta file is."},
+    {"NotAnObject", "[1, 2]", "line 1: a Brevanta file is a JSON object, { ... }, not a list."},
+    {"NoVersion", "{\"matrix1\": {}}", "line 1: the file gives no version."},
+    {"LaterVersion", "{\n\"version\": 2}", "line 2: the file is of version 2, and this program reads version 1."},
+    {"VersionAsText", "{\n\"version\": \"1\"}", "line 2: the file is of version \"1\", and this program reads version 1."},
+    {"UnknownPart", "{\"version\": 1,\n\"matrix3\": {}}",
+     "line 2: \"matrix3\" is not a part of a Brevanta file, which has version, matrix1 and matrix2."},
+    {"PartTwice", "{\"version\": 1,\n\"version\": 1}", "line 2: \"version\" is given twice in the file."},
+    {"MatrixMissing", "{\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}", "line 1: matrix 2 is missing."},
+    {"MatrixNotAnObject", WithMatrix1("[[1]]"),
+     "line 3: matrix 1 is a list, where an object with rows, columns and cells belongs."},
+    {"UnknownMatrixPart", WithMatrix1("{\"rows\": 1, \"columns\": 1,\n \"colums\": 1, \"cells\": []}"),
+     "line 4: \"colums\" is not a part of matrix 1, which has rows, columns and cells."},
+    {"SizeOverNine", WithMatrix1("{\"rows\": 10, \"columns\": 1, \"cells\": []}"),
+     "line 3: matrix 1 has 10 rows, and a matrix has 1 to 9."},
+    {"SizeZero", WithMatrix1("{\"rows\": 1, \"columns\": 0, \"cells\": []}"),
+     "line 3: matrix 1 has 0 columns, and a matrix has 1 to 9."},
+    {"SizeNotANumber", WithMatrix1("{\"rows\": \"3\", \"columns\": 1, \"cells\": []}"),
+     "line 3: the number of rows of matrix 1 is \"3\", not a whole number."},
+    {"SizeMissing", WithMatrix1("{\"rows\": 3, \"cells\": []}"), "line 3: the number of columns of matrix 1 is missing."},
+    {"CellsMissing", WithMatrix1("{\"rows\": 3, \"columns\": 3}"), "line 3: the cells of matrix 1 are missing."},
+    {"TenRowsOfCells", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[1],[1],[1],[1],[1],[1],[1],[1],[1],\n[1]]}"),
+     "line 4: matrix 1 has 10 rows of cells, and a matrix has at most 9."},
+    {"TenEntries", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [\n[1,2,3,4,5,6,7,8,9,10]]}"),
+     "line 4: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns."},
+    {"RowNotAList", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [\n5]}"),
+     "line 4: row 1 of matrix 1 is 5, where a list of entries belongs."},
+    {"Fraction", WithMatrix1("{\"rows\": 1, \"columns\": 2, \"cells\": [[1,\n2.5]]}"),
+     "line 4: entry 2 of row 1 of matrix 1 is 2.5, not a whole number."},
+    {"EntryAsText", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[\"7\"]]}"),
+     "line 3: entry 1 of row 1 of matrix 1 is \"7\", not a whole number."},
+    {"EntryWithHiddenCharacter", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[\"7\u200f\"]]}"),
+     "line 3: entry 1 of row 1 of matrix 1 is \"7<U+200F>\", not a whole number."},
+    {"EntryTrue", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[true]]}"),
+     "line 3: entry 1 of row 1 of matrix 1 is true, not a whole number."},
+    {"AboveTheRange", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[2147483648]]}"),
+     "line 3: entry 1 of row 1 of matrix 1 is 2147483648, outside the range of -2147483648 to 2147483647."},
+    {"BelowTheRange", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[-2147483649]]}"),
+     "line 3: entry 1 of row 1 of matrix 1 is -2147483649, outside the range of -2147483648 to 2147483647."},
+    {"BeyondAnyNumber", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[1e400]]}"),
+     "line 3: a number is too large to read."},
+    {"NestedDeep", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[[[[[1]]]]]]}"),
+     "line 3: lists and objects are nested deeper than a Brevanta file's."},
+    {"TooLarge", std::string(kWorkFileMaxBytes + 1, ' '), "it is 1048577 bytes long, and a Brevanta file is at most 1048576 bytes"},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a script may write that the program does not: a whole number with
+// a fraction of nothing, fewer cells than the size, a byte order mark.
+TEST(WorkFileReadTest, ReadsWhatAScriptWrites)
+{
+    const SavedWork work = ReadWorkFile("\xEF\xBB\xBF{\"matrix2\": {\"cells\": [[3.0, null]], \"rows\": 9, \"columns\": 9},"
+                                        "\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}");
+    EXPECT_EQ(work.matrix2.rows, 9);
+    ASSERT_EQ(work.matrix2.cells.size(), 1u);
+    EXPECT_EQ(work.matrix2.cells[0], (std::vector<std::optional<std::int32_t>>{3, std::nullopt}));
+    EXPECT_TRUE(work.matrix1.cells.empty());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace brevanta {
+
+// What the user reads and a screen reader hears about Brevanta files.
+
+// "Opened lesson.brevanta".
+std::string OpenedWords(std::string_view fileName);
+// "Saved lesson.brevanta".
+std::string SavedWords(std::string_view fileName);
+
+// The error box, when a file cannot be opened: "Cannot open
+// /home/ann/lesson.brevanta: line 4: row 3 of matrix 1 has 2 entries, 3
+// expected".
+std::string OpenFailure(std::string_view path, std::string_view reason);
+// The same when it could not be saved, with the system's reason.
+std::string SaveFailure(std::string_view path, std::string_view reason);
+
+// Why a file is not read at all.
+inline constexpr std::string_view kNotAFile = "it is a folder or a device, not a file";
+std::string TooLargeReason(std::string_view size, std::size_t limit);
+
+// Asked before a file of that name is replaced.
+std::string ReplaceWorkFileQuestion(std::string_view fileName);
+// Asked when the window closes with changes made since the work was last
+// opened or saved.
+std::string UnsavedChangesQuestion(std::string_view fileName);
+
+// An entry of the recent files in the menu: "2 lesson.brevanta
+// (/home/ann/Documents)".
+std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder);
+
+// The file dialog's filter for Brevanta files.
+inline constexpr std::string_view kWorkFileFilter = "Brevanta files (*.brevanta)";
+inline constexpr std::string_view kAllFilesFilter = "All files (*)";
+
+} // namespace brevanta

@@ -1,0 +1,483 @@
+// The Brevanta file: the two factor matrices as JSON, read with the place
+// of every mistake.
+#include "workbench/files/WorkFile.h"
+
+#include "workbench/files/SpokenFiles.h"
+#include "workbench/CharacterNames.h"
+#include "workbench/Exceptions.h"
+#include "workbench/IntegerText.h"
+#include "workbench/Spoken.h"
+#include "workbench/UserStep.h"
+#include "workbench/Workbench.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace brevanta {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* const kMatrixKeys[] = {"matrix1", "matrix2"};
+
+// ---- Writing ----------------------------------------------------------
+
+SavedMatrix TakeMatrix(const MatrixGrid& grid, int number)
+{
+    SavedMatrix matrix;
+    matrix.rows = grid.RowCount();
+    matrix.cols = grid.ColCount();
+    // The block reaches the last cell with text, shown or hidden.
+    int rows = matrix.rows;
+    int cols = matrix.cols;
+    for (int r = 0; r < kWorkFileMaxSize; ++r)
+        for (int c = 0; c < kWorkFileMaxSize; ++c)
+            if (!grid.Cell(c, r).empty()) {
+                rows = std::max(rows, r + 1);
+                cols = std::max(cols, c + 1);
+            }
+    rows = std::min(rows, kWorkFileMaxSize);
+    cols = std::min(cols, kWorkFileMaxSize);
+    matrix.cells.assign(static_cast<std::size_t>(rows), {});
+    for (int r = 0; r < rows; ++r) {
+        auto& row = matrix.cells[static_cast<std::size_t>(r)];
+        row.resize(static_cast<std::size_t>(cols));
+        for (int c = 0; c < cols; ++c) {
+            const std::string& text = grid.Cell(c, r);
+            if (text.empty()) continue;
+            const std::optional<std::int32_t> value = TryStrToInt(text);
+            if (!value) {
+                const bool hidden = r >= matrix.rows || c >= matrix.cols;
+                Exception failure(
+                    hidden ? "Matrix " + std::to_string(number) + ", " + CellPlace(c, r) + ", hidden by the size " +
+                                 SizeWords(matrix.rows, matrix.cols) + ", holds \"" + WithHiddenCharactersShown(text) +
+                                 "\", which is not a whole number, so nothing was saved. A larger size shows it"
+                           : "Matrix " + std::to_string(number) + ", " + CellPlace(c, r) + " holds \"" +
+                                 WithHiddenCharactersShown(text) +
+                                 "\", which is not a whole number, so nothing was saved");
+                if (!hidden) failure.SetCell({number, c, r});
+                throw failure;
+            }
+            row[static_cast<std::size_t>(c)] = value;
+        }
+    }
+    return matrix;
+}
+
+void WriteMatrix(std::string& out, const char* key, const SavedMatrix& matrix, bool last)
+{
+    out += "  " + Json(key).dump() + ": {\n";
+    out += "    \"rows\": " + Json(matrix.rows).dump() + ",\n";
+    out += "    \"columns\": " + Json(matrix.cols).dump() + ",\n";
+    out += "    \"cells\": [";
+    for (std::size_t r = 0; r < matrix.cells.size(); ++r) {
+        out += r == 0 ? "\n      [" : ",\n      [";
+        const auto& row = matrix.cells[r];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) out += ", ";
+            out += row[c] ? Json(*row[c]).dump() : Json(nullptr).dump();
+        }
+        out += "]";
+    }
+    out += matrix.cells.empty() ? "]\n" : "\n    ]\n";
+    out += last ? "  }\n" : "  },\n";
+}
+
+// ---- Reading ----------------------------------------------------------
+
+// Walks the text for the parser and notes how far it has read, so that
+// what the parser reports can be placed on a line.
+struct ReadPosition {
+    const char* begin = nullptr;
+    std::size_t furthest = 0;
+};
+
+class CountingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingIterator(const char* at, ReadPosition* position) : at_(at), position_(position) {}
+    reference operator*() const
+    {
+        position_->furthest = std::max(position_->furthest, static_cast<std::size_t>(at_ - position_->begin) + 1);
+        return *at_;
+    }
+    CountingIterator& operator++()
+    {
+        ++at_;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator before = *this;
+        ++at_;
+        return before;
+    }
+    friend bool operator==(const CountingIterator& a, const CountingIterator& b) { return a.at_ == b.at_; }
+
+private:
+    const char* at_;
+    ReadPosition* position_;
+};
+
+// Line (from 1) and column (from 1, in bytes) of the character at `index`.
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+Place PlaceOf(std::string_view text, std::size_t index)
+{
+    index = std::min(index, text.size());
+    Place place;
+    const std::string_view before = text.substr(0, index);
+    place.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    place.column = 1 + static_cast<int>(index - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
+    return place;
+}
+
+[[noreturn]] void Fail(int line, const std::string& sentence)
+{
+    throw Exception("line " + std::to_string(line) + ": " + sentence);
+}
+
+// How a value of the file is quoted in a message: as JSON, cut short when
+// long, with any character that does not show named.
+std::string Quoted(const Json& value)
+{
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    std::string text = value.dump();
+    constexpr std::size_t kLongest = 40;
+    if (text.size() > kLongest) {
+        std::size_t cut = kLongest;
+        // Never in the middle of a UTF-8 character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "...";
+    }
+    return WithHiddenCharactersShown(text);
+}
+
+// The line on which each part of the file starts, by its path ("matrix1",
+// "matrix1/cells/2", "matrix1/cells/2/0"), noted while the parser reads.
+// Only the parts a message may be about are noted: indexes past a
+// matrix's largest size are not.
+class PartLines {
+public:
+    // The structure of a Brevanta file is four deep; deeper means no entry
+    // can be there, and the parser is stopped before it builds a tower.
+    static constexpr std::size_t kDeepest = 5;
+
+    PartLines(std::string_view text, ReadPosition& position) : text_(text), position_(position) {}
+
+    bool Event(nlohmann::json::parse_event_t event, Json& parsed)
+    {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            Enter(event == Event::array_start);
+            break;
+        case Event::key: {
+            Frame& frame = stack_.back();
+            const std::string key = parsed.get<std::string>();
+            const int line = Line();
+            if (!frame.keys.insert(key).second)
+                Fail(line, Quoted(parsed) + " is given twice in " + Where(frame.path) + ".");
+            frame.key = key;
+            break;
+        }
+        case Event::value:
+            if (const std::optional<std::string> path = ChildPath()) lines_.emplace(*path, Line());
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            stack_.pop_back();
+            break;
+        }
+        return true;
+    }
+
+    // The line of the part at `path`; the nearest part noted above it for
+    // a part that is not there.
+    int LineOf(std::string path) const
+    {
+        for (;;) {
+            if (const auto found = lines_.find(path); found != lines_.end()) return found->second;
+            const std::size_t slash = path.rfind('/');
+            if (slash == std::string::npos) return path.empty() ? 1 : LineOf(std::string());
+            path.resize(slash);
+        }
+    }
+
+    // What a message calls the part at a path.
+    static std::string Where(const std::string& path)
+    {
+        if (path.empty()) return "the file";
+        if (path.rfind("matrix1", 0) == 0) return "matrix 1";
+        if (path.rfind("matrix2", 0) == 0) return "matrix 2";
+        return "the file";
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        long long index = -1;
+        std::string key;
+        bool noted = false;
+        std::string path;
+        std::set<std::string> keys;
+    };
+
+    // The line of what the parser has just read: its last character, not
+    // the one it looked ahead to, which may be the line end after it.
+    int Line() const
+    {
+        return PlaceOf(text_, position_.furthest == 0 ? 0 : position_.furthest - 1).line;
+    }
+
+    // The path of the part the parser starts now, in the innermost part
+    // open; none for a part that is not noted.
+    std::optional<std::string> ChildPath()
+    {
+        if (stack_.empty()) return std::string();
+        Frame& parent = stack_.back();
+        std::string step;
+        if (parent.array) {
+            ++parent.index;
+            if (parent.index > kWorkFileMaxSize) return std::nullopt;
+            step = std::to_string(parent.index);
+        } else {
+            step = parent.key;
+        }
+        if (!parent.noted) return std::nullopt;
+        return parent.path.empty() ? step : parent.path + "/" + step;
+    }
+
+    void Enter(bool array)
+    {
+        if (stack_.size() >= kDeepest) Fail(Line(), "lists and objects are nested deeper than a Brevanta file's.");
+        const std::optional<std::string> path = ChildPath();
+        if (path) lines_.emplace(*path, Line());
+        Frame frame;
+        frame.array = array;
+        frame.noted = path.has_value();
+        frame.path = path.value_or(std::string());
+        stack_.push_back(std::move(frame));
+    }
+
+    std::string_view text_;
+    ReadPosition& position_;
+    std::vector<Frame> stack_;
+    std::map<std::string, int> lines_;
+};
+
+class Reader {
+public:
+    Reader(const Json& root, const PartLines& lines) : root_(root), lines_(lines) {}
+
+    SavedWork Read()
+    {
+        if (!root_.is_object()) Fail(lines_.LineOf(""), "a Brevanta file is a JSON object, { ... }, not " + Quoted(root_) + ".");
+        for (const auto& [key, value] : root_.items())
+            if (key != "version" && key != kMatrixKeys[0] && key != kMatrixKeys[1])
+                Fail(lines_.LineOf(key), Quoted(Json(key)) + " is not a part of a Brevanta file, which has version, matrix1 and matrix2.");
+        const auto version = root_.find("version");
+        if (version == root_.end()) Fail(lines_.LineOf(""), "the file gives no version.");
+        if (!version->is_number_integer() || *version != kWorkFileVersion)
+            Fail(lines_.LineOf("version"), "the file is of version " + Quoted(*version) + ", and this program reads version " +
+                                               std::to_string(kWorkFileVersion) + ".");
+        SavedWork work;
+        work.matrix1 = Matrix(1);
+        work.matrix2 = Matrix(2);
+        return work;
+    }
+
+private:
+    SavedMatrix Matrix(int number)
+    {
+        const std::string key = kMatrixKeys[number - 1];
+        const std::string name = "matrix " + std::to_string(number);
+        const auto found = root_.find(key);
+        if (found == root_.end()) Fail(lines_.LineOf(""), name + " is missing.");
+        const Json& json = *found;
+        if (!json.is_object()) Fail(lines_.LineOf(key), name + " is " + Quoted(json) + ", where an object with rows, columns and cells belongs.");
+        for (const auto& [part, value] : json.items())
+            if (part != "rows" && part != "columns" && part != "cells")
+                Fail(lines_.LineOf(key + "/" + part), Quoted(Json(part)) + " is not a part of " + name + ", which has rows, columns and cells.");
+
+        SavedMatrix matrix;
+        matrix.rows = Size(json, key, name, "rows");
+        matrix.cols = Size(json, key, name, "columns");
+
+        const auto cells = json.find("cells");
+        if (cells == json.end()) Fail(lines_.LineOf(key), "the cells of " + name + " are missing.");
+        const std::string cellsPath = key + "/cells";
+        if (!cells->is_array()) Fail(lines_.LineOf(cellsPath), "the cells of " + name + " are " + Quoted(*cells) + ", where a list of rows belongs.");
+        if (cells->size() > kWorkFileMaxSize)
+            Fail(lines_.LineOf(cellsPath + "/" + std::to_string(kWorkFileMaxSize)),
+                 name + " has " + std::to_string(cells->size()) + " rows of cells, and a matrix has at most 9.");
+        std::size_t width = 0;
+        for (std::size_t r = 0; r < cells->size(); ++r) {
+            const Json& row = (*cells)[r];
+            const std::string rowPath = cellsPath + "/" + std::to_string(r);
+            const std::string rowName = "row " + std::to_string(r + 1) + " of " + name;
+            if (!row.is_array()) Fail(lines_.LineOf(rowPath), rowName + " is " + Quoted(row) + ", where a list of entries belongs.");
+            if (row.size() > kWorkFileMaxSize)
+                Fail(lines_.LineOf(rowPath), rowName + " has " + std::to_string(row.size()) + " entries, and a matrix has at most 9 columns.");
+            if (r == 0) width = row.size();
+            else if (row.size() != width)
+                Fail(lines_.LineOf(rowPath), rowName + " has " + std::to_string(row.size()) + " entries, " + std::to_string(width) + " expected.");
+            auto& values = matrix.cells.emplace_back(width);
+            for (std::size_t c = 0; c < width; ++c)
+                values[c] = Entry(row[c], lines_.LineOf(rowPath + "/" + std::to_string(c)),
+                                  "entry " + std::to_string(c + 1) + " of " + rowName);
+        }
+        return matrix;
+    }
+
+    int Size(const Json& json, const std::string& key, const std::string& name, const char* what)
+    {
+        const auto found = json.find(what);
+        const std::string whatName = std::string(what) + " of " + name;
+        if (found == json.end()) Fail(lines_.LineOf(key), "the number of " + whatName + " is missing.");
+        const int line = lines_.LineOf(key + "/" + what);
+        const std::optional<std::int32_t> size = WholeNumber(*found);
+        if (!size) Fail(line, "the number of " + whatName + " is " + Quoted(*found) + ", not a whole number.");
+        if (*size < 1 || *size > kWorkFileMaxSize)
+            Fail(line, name + " has " + std::to_string(*size) + " " + what + ", and a matrix has 1 to 9.");
+        return *size;
+    }
+
+    static std::optional<std::int32_t> Entry(const Json& value, int line, const std::string& name)
+    {
+        if (value.is_null()) return std::nullopt;
+        if (!value.is_number()) Fail(line, name + " is " + Quoted(value) + ", not a whole number.");
+        const std::optional<std::int32_t> number = WholeNumber(value);
+        if (number) return number;
+        if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>())
+            Fail(line, name + " is " + Quoted(value) + ", not a whole number.");
+        Fail(line, name + " is " + Quoted(value) + ", outside the range of -2147483648 to 2147483647.");
+    }
+
+    // A JSON number that is a whole number within 32 bits; 3.0 is one, as
+    // a script may write it.
+    static std::optional<std::int32_t> WholeNumber(const Json& value)
+    {
+        constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
+        constexpr auto kHigh = std::numeric_limits<std::int32_t>::max();
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<std::uint64_t>();
+            if (n <= static_cast<std::uint64_t>(kHigh)) return static_cast<std::int32_t>(n);
+            return std::nullopt;
+        }
+        if (value.is_number_integer()) {
+            const auto n = value.get<std::int64_t>();
+            if (n >= kLow && n <= kHigh) return static_cast<std::int32_t>(n);
+            return std::nullopt;
+        }
+        if (value.is_number_float()) {
+            const double d = value.get<double>();
+            if (std::isfinite(d) && std::trunc(d) == d && d >= kLow && d <= kHigh) return static_cast<std::int32_t>(d);
+        }
+        return std::nullopt;
+    }
+
+    const Json& root_;
+    const PartLines& lines_;
+};
+
+} // namespace
+
+SavedWork TakeWork(const Workbench& wb)
+{
+    SavedWork work;
+    work.matrix1 = TakeMatrix(wb.m1, 1);
+    work.matrix2 = TakeMatrix(wb.m2, 2);
+    return work;
+}
+
+std::string WriteWorkFile(const SavedWork& work)
+{
+    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
+    WriteMatrix(out, kMatrixKeys[0], work.matrix1, false);
+    WriteMatrix(out, kMatrixKeys[1], work.matrix2, true);
+    out += "}\n";
+    return out;
+}
+
+SavedWork ReadWorkFile(std::string_view text)
+{
+    if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(std::to_string(text.size()), kWorkFileMaxBytes));
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception("the file is empty");
+
+    ReadPosition position{text.data(), 0};
+    PartLines lines(text, position);
+    Json root;
+    try {
+        root = Json::parse(CountingIterator(text.data(), &position), CountingIterator(text.data() + text.size(), &position),
+                           [&lines](int, Json::parse_event_t event, Json& parsed) { return lines.Event(event, parsed); },
+                           /*allow_exceptions=*/true, /*ignore_comments=*/false);
+    } catch (const Json::parse_error& e) {
+        // e.byte counts the characters read, the one that failed last.
+        const Place place = PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1);
+        const std::string where = "line " + std::to_string(place.line) + ", column " + std::to_string(place.column) + ": ";
+        const std::string what = e.what();
+        if (what.find("ill-formed UTF-8") != std::string::npos)
+            throw Exception(where + "the text is not UTF-8, as a Brevanta file is.");
+        if (e.byte > text.size() || what.find("unexpected end of input") != std::string::npos)
+            throw Exception(where + "the file ends before its JSON does.");
+        throw Exception(where + "this is not JSON, as a Brevanta file is.");
+    } catch (const Json::exception&) {
+        // A number too large for the parser: place it where it stopped.
+        const Place place = PlaceOf(text, position.furthest == 0 ? 0 : position.furthest - 1);
+        throw Exception("line " + std::to_string(place.line) + ": a number is too large to read.");
+    }
+    return Reader(root, lines).Read();
+}
+
+WorkSnapshot SnapshotOf(const Workbench& wb)
+{
+    WorkSnapshot snapshot;
+    snapshot.cells.reserve(2 * kWorkFileMaxSize * kWorkFileMaxSize);
+    for (const MatrixGrid* grid : {&wb.m1, &wb.m2})
+        for (int r = 0; r < kWorkFileMaxSize; ++r)
+            for (int c = 0; c < kWorkFileMaxSize; ++c) snapshot.cells.push_back(grid->Cell(c, r));
+    for (const DimensionBox* box : {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2}) snapshot.boxes.push_back(box->Text());
+    return snapshot;
+}
+
+void OpenWork(Workbench& wb, const SavedWork& work)
+{
+    // The whole file is one step of the user's, undone as one.
+    UserStep step(wb, UserStepName::OpenFile);
+    wb.SetSizes({work.matrix1.rows, work.matrix1.cols, work.matrix2.rows, work.matrix2.cols});
+    const auto fill = [](MatrixGrid& grid, const SavedMatrix& matrix) {
+        grid.BeginUpdate();
+        // Every cell a grid can hold, so that no hidden text of the work
+        // before stays behind the file's.
+        for (int r = 0; r < kWorkFileMaxSize; ++r)
+            for (int c = 0; c < kWorkFileMaxSize; ++c) {
+                const auto row = static_cast<std::size_t>(r);
+                const auto col = static_cast<std::size_t>(c);
+                const bool held = row < matrix.cells.size() && col < matrix.cells[row].size() && matrix.cells[row][col];
+                grid.SetCell(c, r, held ? IntToStr(*matrix.cells[row][col]) : std::string());
+            }
+        grid.EndUpdate();
+    };
+    fill(wb.m1, work.matrix1);
+    fill(wb.m2, work.matrix2);
+}
+
+} // namespace brevanta

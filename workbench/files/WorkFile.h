@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanta {
+
+class Workbench;
+
+// The work a Brevanta file keeps: both factor matrices with every cell,
+// those hidden by a smaller size too, and their sizes, which are what the
+// four dimension boxes show. The result and the step log are not kept:
+// "Do it!" makes them again from the factors.
+
+// The version written, and the only one read.
+inline constexpr int kWorkFileVersion = 1;
+// The largest matrix, and so the largest block of cells a grid can hold.
+inline constexpr int kWorkFileMaxSize = 9;
+// A file over this size is refused before it is read. A real file is under
+// 4 KB; a megabyte leaves room for any layout a script may write.
+inline constexpr std::size_t kWorkFileMaxBytes = 1024 * 1024;
+
+struct SavedMatrix {
+    int rows = 1;
+    int cols = 1;
+    // cells[row][col], all rows of one length, at most 9 by 9; an empty
+    // cell has no value. Cells beyond the block are empty.
+    std::vector<std::vector<std::optional<std::int32_t>>> cells;
+    friend bool operator==(const SavedMatrix&, const SavedMatrix&) = default;
+};
+
+struct SavedWork {
+    SavedMatrix matrix1;
+    SavedMatrix matrix2;
+    friend bool operator==(const SavedWork&, const SavedWork&) = default;
+};
+
+// The work on show in `wb`. The block of cells reaches as far as the
+// visible extent or the last cell holding text, whichever is further. A
+// cell whose text is no integer cannot be kept in the file: throws
+// brevanta::Exception naming the cell (and Exception::Cell() is set).
+SavedWork TakeWork(const Workbench& wb);
+
+// The file's text: JSON, one row of cells a line.
+std::string WriteWorkFile(const SavedWork& work);
+
+// Reads the text of a file. Anything but a Brevanta file of this version,
+// within its limits, throws brevanta::Exception whose message says what is
+// wrong and on which line ("line 4: row 3 of matrix 1 has 2 entries, 3
+// expected"). A text over kWorkFileMaxBytes is refused unread.
+SavedWork ReadWorkFile(std::string_view text);
+
+// Everything of the work the user can change, as it stands: every cell's
+// text of both factor matrices, shown or hidden, and the four boxes' texts.
+// Equal snapshots mean there is nothing new to save.
+struct WorkSnapshot {
+    std::vector<std::string> cells;
+    std::vector<std::string> boxes;
+    friend bool operator==(const WorkSnapshot&, const WorkSnapshot&) = default;
+};
+WorkSnapshot SnapshotOf(const Workbench& wb);
+
+// Puts `work` in place of both factor matrices as one step of the user's
+// (UserStepName::OpenFile), undone as one, and as a user's change would:
+// the dimension boxes take the sizes through their change handlers, so the
+// labels, the verdict and the brackets follow, then every cell of both
+// grids takes the file's text, the hidden ones included, each grid's in one
+// batch. The result and the step log stay until "Do it!".
+void OpenWork(Workbench& wb, const SavedWork& work);
+
+} // namespace brevanta
