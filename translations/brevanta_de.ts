@@ -146,6 +146,14 @@
         <source>Practice…</source>
         <translation>Üben…</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet…</source>
+        <translation>&amp;Arbeitsblatt…</translation>
+    </message>
+    <message>
+        <source>Makes a sheet of tasks for the whole class</source>
+        <translation>Erstellt ein Aufgabenblatt für die ganze Klasse</translation>
+    </message>
 </context>
 <context>
     <name>ProductPrint</name>
@@ -415,6 +423,28 @@ Für den Algebra-Leistungskurs</translation>
     <message>
         <source>Actual size</source>
         <translation>Originalgröße</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFiles</name>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Worksheet…</source>
+        <translation>Arbeitsblatt…</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,14 @@
         <source>Practice…</source>
         <translation>Práctica…</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet…</source>
+        <translation>&amp;Hoja de ejercicios…</translation>
+    </message>
+    <message>
+        <source>Makes a sheet of tasks for the whole class</source>
+        <translation>Crea una hoja de ejercicios para toda la clase</translation>
+    </message>
 </context>
 <context>
     <name>ProductPrint</name>
@@ -415,6 +423,28 @@ Para Álgebra Avanzada</translation>
     <message>
         <source>Actual size</source>
         <translation>Tamaño real</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFiles</name>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Guardar como…</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Worksheet…</source>
+        <translation>Hoja de ejercicios…</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "workbench/files/SpokenFiles.h"
 #include "workbench/files/WorkFile.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -263,11 +264,11 @@ void AddFilesFeature(TForm1& form1)
     auto* files = new WorkFiles(form1);
     files->setObjectName(kFilesName);
     ProgramActions& actions = form1.Actions();
-    actions.Add(Section::File, QStringLiteral("Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [files](QWidget*) { files->Open(); });
-    actions.Add(Section::File, QStringLiteral("Save\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                 [files](QWidget*) { files->Save(); });
-    actions.Add(Section::File, QStringLiteral("Save as\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save as\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                 [files](QWidget*) { files->SaveAs(); });
     // The recent files, each shown while the settings list it, captioned
     // afresh each time the menu opens: another run may have changed them.

@@ -376,9 +376,9 @@ void PracticeWindow::FollowCheck()
 void PracticeWindow::SetWorksheetOpener(std::function<void()> open)
 {
     if (!worksheet) {
-        worksheet = new QPushButton(QStringLiteral("&Worksheet\u2026"), this);
+        worksheet = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Worksheet\u2026"), this);
         worksheet->setObjectName(QStringLiteral("worksheet"));
-        worksheet->setAccessibleDescription(QStringLiteral("Makes a sheet of tasks for the whole class"));
+        worksheet->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Makes a sheet of tasks for the whole class"));
         // Beside the buttons of the task, before the score.
         buttons_->insertWidget(buttons_->indexOf(showSteps) + 1, worksheet);
         setTabOrder(showSteps, worksheet);

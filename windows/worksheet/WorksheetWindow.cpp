@@ -14,6 +14,7 @@
 #include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/SheetWords.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
@@ -435,7 +436,7 @@ std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWi
         }
         (*window)->ShowInFront();
     };
-    form1.Actions().Add(ProgramActions::Section::Practice, QStringLiteral("Worksheet\u2026"), {},
+    form1.Actions().Add(ProgramActions::Section::Practice, QCoreApplication::translate("WorksheetWindow", "Worksheet\u2026"), {},
                         [show](QWidget*) { show(); });
     return show;
 }
