@@ -132,8 +132,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     m2 = Place(new MatrixGridView(wb_.m2, mFilter(&wb_.m2), this), "m2", {360, 8, 313, 153});
     // Each change of a cell of theirs is a step of the user's that Undo takes
     // back; typing on in one cell adds to the same step.
-    for (const auto& [grid, matrix] : {std::pair{m1, 1}, std::pair{m2, 2}})
-        grid->SetEditStep([this, matrix](CellEdit edit, const std::function<void()>& write) {
+    for (const auto& [grid, number] : {std::pair{m1, 1}, std::pair{m2, 2}})
+        // Captured by a name of its own: a lambda may not capture a structured
+        // binding before C++20, and clang 14 still refuses it.
+        grid->SetEditStep([this, matrix = number](CellEdit edit, const std::function<void()>& write) {
             RunHandler([&] {
                 const UserStep step(wb_, CellEditStep(matrix, edit));
                 write();
