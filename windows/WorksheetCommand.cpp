@@ -1,5 +1,6 @@
 #include "windows/WorksheetCommand.h"
 
+#include "windows/Languages.h"
 #include "windows/StartOptions.h"
 #include "windows/base/SaveFile.h"
 #include "windows/worksheet/WorksheetPrint.h"
@@ -21,20 +22,6 @@ void SayError(const std::string& message)
     std::fprintf(stderr, "brevanta: %s\n", message.c_str());
 }
 
-// The PDF is drawn with Qt's fonts and paint engine, which need an
-// application, but never on a screen: the offscreen platform serves with a
-// display and without one alike, and the same code gives the same pages
-// either way. Only the program's name is passed on: the worksheet's own
-// --title is no window title for Qt to take.
-int WritePdf(const WorksheetCommand& command, const QString& path)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char name[] = "brevanta";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    QGuiApplication application(argc, argv);
-    return WriteWorksheetPdf(command.sheet, QString::fromStdString(command.title), path, WorksheetPdfLayout());
-}
 
 std::uint64_t FreshEntropy()
 {
@@ -53,8 +40,24 @@ int RunWorksheetCommand(const CommandLine& line)
         SayError(e.Message());
         return 2;
     }
+    // The PDF is drawn with Qt's fonts and paint engine, which need an
+    // application, but never on a screen: the offscreen platform serves with
+    // a display and without one alike, and the same code gives the same
+    // pages either way. Only the program's name is passed on: the
+    // worksheet's own --title is no window title for Qt to take.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "brevanta";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    QGuiApplication application(argc, argv);
+    // The sheet, the quiz and what goes wrong in writing them are worded in
+    // the language of the run, as the worksheet window words them.
+    InstallLanguage(RunLanguage(line.language), ProgramCatalogFolders());
     const QString path = QString::fromStdString(command.output);
     try {
+        // Read again now that it is worded in that language: the default
+        // title is the language's own.
+        command.title = SheetTitle(line.worksheet.title.value_or(""));
         switch (command.file) {
         case WorksheetFile::MoodleXml: {
             const std::string xml = MoodleQuizXml(command.sheet, command.title);
@@ -62,7 +65,7 @@ int RunWorksheetCommand(const CommandLine& line)
             break;
         }
         case WorksheetFile::Pdf:
-            WritePdf(command, path);
+            WriteWorksheetPdf(command.sheet, QString::fromStdString(command.title), path, WorksheetPdfLayout());
             break;
         }
     } catch (const Exception& e) {

@@ -14,7 +14,7 @@ std::string ReplaceFileQuestion(std::string_view fileName)
 
 std::string PagesWords(int pages)
 {
-    return pages == 1 ? std::string("1 page") : std::to_string(pages) + " pages";
+    return Format(TrN("%1 page", "%1 pages", static_cast<std::uint64_t>(pages)), pages);
 }
 
 } // namespace brevanta

@@ -9,9 +9,11 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
+#include "windows/base/PaperOutput.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
+#include "windows/worksheet/WorksheetWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brevanta;
@@ -142,6 +146,31 @@ PracticeWindow* VisiblePracticeWindow()
     return nullptr;
 }
 
+// Opens the worksheet window from the main window's menu by the keyboard:
+// the entry whose caption holds `caption`, whatever the language wraps
+// around it.
+WorksheetWindow* OpenWorksheetFromMenu(QWidget& form, const QString& caption)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) return nullptr;
+    // Set after the wait, which runs the event loop: the menu the key opens
+    // runs its own, in which this picks the entry.
+    QTimer::singleShot(0, [caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (int i = 0; i <= menu->actions().size(); ++i) {
+            const QAction* active = menu->activeAction();
+            if (active && active->text().contains(caption)) break;
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) return window;
+    return nullptr;
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -153,6 +182,7 @@ private slots:
 
     void pseudoTranslationLeavesNothingUnwrapped();
     void germanStartReadsGermanOverTheAccessibilityTree();
+    void germanWorksheetSaysWhyASheetCodeIsRefused();
     void translatedCaptionsFitTheirControls_data();
     void translatedCaptionsFitTheirControls();
     void unknownLanguagesStayEnglish();
@@ -248,6 +278,29 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     Type(QStringLiteral("OOOOOOOO"));
     QTest::mouseClick(Child<QPushButton>(*practice, "openCode"), Qt::LeftButton);
     check("a code that is no code");
+    practice->hide();
+
+    // The worksheet window: a new sheet, a sheet code that is no code, and
+    // the sheet written as a PDF and as a Moodle quiz.
+    WorksheetWindow* sheet = OpenWorksheetFromMenu(*form, QStringLiteral("Worksheet"));
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    check("the worksheet window");
+    QTest::mouseClick(Child<QPushButton>(*sheet, "newSheet"), Qt::LeftButton);
+    check("a new sheet");
+    Child<QLineEdit>(*sheet, "sheetCodeEntry")->setFocus();
+    Type(QStringLiteral("OOOOOOOOOO"));
+    QTest::mouseClick(Child<QPushButton>(*sheet, "openSheetCode"), Qt::LeftButton);
+    check("a sheet code that is no code");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const SavePathChooser previous =
+        SetSavePathChooser([&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("sheet")); });
+    const auto restore = qScopeGuard([&] { SetSavePathChooser(previous); });
+    QTest::mouseClick(Child<QPushButton>(*sheet, "exportPdf"), Qt::LeftButton);
+    check("a sheet saved as PDF");
+    QTest::mouseClick(Child<QPushButton>(*sheet, "exportQuiz"), Qt::LeftButton);
+    check("a sheet saved as a quiz");
 }
 
 void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
@@ -280,6 +333,23 @@ void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
 
     // Qt's own texts come from Qt's German catalog.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+void LanguageTest::germanWorksheetSaysWhyASheetCodeIsRefused()
+{
+    Use(QStringLiteral("de"));
+    OpenProgram(form, about);
+    WorksheetWindow* sheet = OpenWorksheetFromMenu(*form, QStringLiteral("Arbeitsblatt"));
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("Arbeitsblatt"));
+    Child<QLineEdit>(*sheet, "sheetCodeEntry")->setFocus();
+    Type(QStringLiteral("23456"));
+    QTest::mouseClick(Child<QPushButton>(*sheet, "openSheetCode"), Qt::LeftButton);
+    const QString refusal = QStringLiteral(
+        "Dieser Arbeitsblattcode l\u00E4sst sich nicht \u00F6ffnen: Ein Arbeitsblattcode hat 10 Zeichen, dieser hat 5");
+    QCOMPARE(Child<QLabel>(*sheet, "sheetCodeMessage")->text(), refusal);
+    QCOMPARE(sheet->announcer->Text(), refusal);
 }
 
 void LanguageTest::translatedCaptionsFitTheirControls_data()

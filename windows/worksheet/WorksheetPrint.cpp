@@ -212,7 +212,7 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
         if (number > 0 && !device.newPage()) throw Exception(std::string(Tr(kNoNewPage)));
         if (number < taskPages) {
             painter.setFont(nameFont);
-            painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(std::string(kNameClassDate)));
+            painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(std::string(Tr(kNameClassDate))));
             if (number == 0) {
                 painter.save();
                 painter.setFont(titleFont);
@@ -226,7 +226,7 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
             if (number == taskPages) {
                 painter.setFont(headingFont);
                 painter.drawText(QPointF(0, page.Metrics(headingFont).ascent()),
-                                 Text(std::string(kAnswerKeyHeading)));
+                                 Text(std::string(Tr(kAnswerKeyHeading))));
             }
             for (; nextKey < key.size() && key[nextKey].page == number; ++nextKey)
                 DrawPiece(painter, page, keyFonts, key[nextKey]);

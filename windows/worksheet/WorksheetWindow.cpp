@@ -46,7 +46,9 @@ namespace {
 
 constexpr int kFontPixels = 11;
 
-const char* const kRangeTexts[kEntryRangeCount] = {"0 to 9", "-9 to 9", "-99 to 99"};
+const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
+                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
+                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-99 to 99")};
 
 QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
 {
@@ -61,7 +63,7 @@ QComboBox* SizeBox(const char* name, const char* accessibleName, QWidget* parent
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    box->setAccessibleName(QCoreApplication::translate("WorksheetWindow", accessibleName));
     return box;
 }
 
@@ -118,39 +120,40 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("WorksheetWindow"));
-    setWindowTitle(QStringLiteral("Worksheet"));
+    setWindowTitle(QCoreApplication::translate("WorksheetWindow", "Worksheet"));
     // Closing it never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(LayoutFont("MS Sans Serif", kFontPixels));
     if (!entropy_) entropy_ = SystemEntropy;
 
     // What the sheet holds.
-    auto* choices = new QGroupBox(QStringLiteral("Sheet"), this);
+    auto* choices = new QGroupBox(QCoreApplication::translate("WorksheetWindow", "Sheet"), this);
     sheetTasks = new QSpinBox(choices);
     sheetTasks->setObjectName(QStringLiteral("sheetTasks"));
     sheetTasks->setRange(WorksheetSettings::kMinTasks, WorksheetSettings::kMaxTasks);
-    sheetTasks->setAccessibleName(QStringLiteral("Number of tasks"));
+    sheetTasks->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Number of tasks"));
     sheetMixed = new QRadioButton(
-        QStringLiteral("&Mixed sizes, each task up to %1 \u00D7 %1").arg(WorksheetSettings::kMaxMixedSize), choices);
+        QCoreApplication::translate("WorksheetWindow", "&Mixed sizes, each task up to %1 \u00D7 %1").arg(WorksheetSettings::kMaxMixedSize), choices);
     sheetMixed->setObjectName(QStringLiteral("sheetMixed"));
-    sheetFixed = new QRadioButton(QStringLiteral("The &same sizes for every task:"), choices);
+    sheetFixed = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "The &same sizes for every task:"), choices);
     sheetFixed->setObjectName(QStringLiteral("sheetFixed"));
     auto* sizesGroup = new QButtonGroup(this);
     sizesGroup->addButton(sheetMixed);
     sizesGroup->addButton(sheetFixed);
-    sheetRows1 = SizeBox("sheetRows1", "Rows of matrix 1", choices);
-    sheetInner = SizeBox("sheetInner", "Columns of matrix 1, rows of matrix 2", choices);
-    sheetCols2 = SizeBox("sheetCols2", "Columns of matrix 2", choices);
+    sheetRows1 = SizeBox("sheetRows1", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"), choices);
+    sheetInner = SizeBox("sheetInner", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"),
+                         choices);
+    sheetCols2 = SizeBox("sheetCols2", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"), choices);
     sheetRange = new QComboBox(choices);
     sheetRange->setObjectName(QStringLiteral("sheetRange"));
-    for (const char* text : kRangeTexts) sheetRange->addItem(QString::fromLatin1(text));
-    sheetRange->setAccessibleName(QStringLiteral("Entries"));
+    for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));
+    sheetRange->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Entries"));
     sheetTitle = new QLineEdit(choices);
     sheetTitle->setObjectName(QStringLiteral("sheetTitle"));
-    sheetTitle->setAccessibleName(QStringLiteral("Title"));
-    sheetTitle->setPlaceholderText(Text(std::string(kDefaultSheetTitle)));
+    sheetTitle->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Title"));
+    sheetTitle->setPlaceholderText(Text(std::string(Tr(kDefaultSheetTitle))));
     QuietFocusChanges(sheetTitle);
-    sheetKey = new QCheckBox(QStringLiteral("Add an &answer key"), choices);
+    sheetKey = new QCheckBox(QCoreApplication::translate("WorksheetWindow", "Add an &answer key"), choices);
     sheetKey->setObjectName(QStringLiteral("sheetKey"));
 
     auto* grid = new QGridLayout(choices);
@@ -160,7 +163,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1, 1, span);
     };
-    labelled(0, QStringLiteral("Number of &tasks:"), sheetTasks);
+    labelled(0, QCoreApplication::translate("WorksheetWindow", "Number of &tasks:"), sheetTasks);
     grid->addWidget(sheetMixed, 1, 0, 1, 6);
     grid->addWidget(sheetFixed, 2, 0, 1, 6);
     auto* sizes = new QHBoxLayout;
@@ -171,13 +174,13 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         sizes->addWidget(label);
         sizes->addWidget(box);
     };
-    sizeBox(QStringLiteral("Rows of matrix 1:"), sheetRows1);
-    sizeBox(QStringLiteral("Columns of matrix 1 = rows of matrix 2:"), sheetInner);
-    sizeBox(QStringLiteral("Columns of matrix 2:"), sheetCols2);
+    sizeBox(QCoreApplication::translate("WorksheetWindow", "Rows of matrix 1:"), sheetRows1);
+    sizeBox(QCoreApplication::translate("WorksheetWindow", "Columns of matrix 1 = rows of matrix 2:"), sheetInner);
+    sizeBox(QCoreApplication::translate("WorksheetWindow", "Columns of matrix 2:"), sheetCols2);
     sizes->addStretch(1);
     grid->addLayout(sizes, 3, 0, 1, 6);
-    labelled(4, QStringLiteral("&Entries:"), sheetRange);
-    labelled(5, QStringLiteral("T&itle:"), sheetTitle, 5);
+    labelled(4, QCoreApplication::translate("WorksheetWindow", "&Entries:"), sheetRange);
+    labelled(5, QCoreApplication::translate("WorksheetWindow", "T&itle:"), sheetTitle, 5);
     grid->addWidget(sheetKey, 6, 0, 1, 6);
     grid->setColumnStretch(5, 1);
 
@@ -185,13 +188,14 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     sheetCode = MakeLabel({}, "sheetCode", this);
     sheetCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sheetCode->setFocusPolicy(Qt::StrongFocus);
-    newSheet = MakeButton(QStringLiteral("&New sheet"), "newSheet", this);
+    newSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&New sheet"), "newSheet", this);
     sheetCodeEntry = new QLineEdit(this);
     sheetCodeEntry->setObjectName(QStringLiteral("sheetCodeEntry"));
-    sheetCodeEntry->setAccessibleName(QStringLiteral("Open a sheet code"));
-    sheetCodeEntry->setPlaceholderText(QStringLiteral("%1 characters").arg(kSheetCodeLength));
+    sheetCodeEntry->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Open a sheet code"));
+    //: %1 is the length of every sheet code, always 10.
+    sheetCodeEntry->setPlaceholderText(QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
     QuietFocusChanges(sheetCodeEntry);
-    openSheetCode = MakeButton(QStringLiteral("&Open"), "openSheetCode", this);
+    openSheetCode = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Open"), "openSheetCode", this);
     sheetCodeMessage = MakeLabel({}, "sheetCodeMessage", this);
     sheetCodeMessage->setWordWrap(true);
     auto* codeRow = new QHBoxLayout;
@@ -199,7 +203,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     codeRow->addStretch(1);
     codeRow->addWidget(newSheet);
     auto* openRow = new QHBoxLayout;
-    QLabel* openLabel = MakeLabel(QStringLiteral("Open a sheet &code:"), "", this);
+    QLabel* openLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Open a sheet &code:"), "", this);
     openLabel->setBuddy(sheetCodeEntry);
     openRow->addWidget(openLabel);
     openRow->addWidget(sheetCodeEntry, 1);
@@ -208,19 +212,19 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     // The tasks, each of which opens in the practice window.
     taskList = new TaskList(this);
     taskList->setObjectName(QStringLiteral("taskList"));
-    taskList->setAccessibleName(QStringLiteral("Tasks"));
-    taskList->setAccessibleDescription(QStringLiteral("Enter opens the task in the practice window"));
+    taskList->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Tasks"));
+    taskList->setAccessibleDescription(QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
     taskList->setMinimumHeight(120);
-    QLabel* tasksLabel = MakeLabel(QStringLiteral("Tas&ks:"), "", this);
+    QLabel* tasksLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Tas&ks:"), "", this);
     tasksLabel->setBuddy(taskList);
-    openTask = MakeButton(QStringLiteral("Open in p&ractice"), "openTask", this);
+    openTask = MakeButton(QCoreApplication::translate("WorksheetWindow", "Open in p&ractice"), "openTask", this);
 
-    printSheet = MakeButton(QStringLiteral("&Print\u2026"), "printSheet", this);
-    printSheet->setToolTip(QStringLiteral("Ctrl+P"));
-    exportPdf = MakeButton(QStringLiteral("Export P&DF\u2026"), "exportPdf", this);
-    exportPdf->setToolTip(QStringLiteral("Ctrl+Shift+E"));
-    exportQuiz = MakeButton(QStringLiteral("Export Moodle &quiz\u2026"), "exportQuiz", this);
-    exportQuiz->setToolTip(QStringLiteral("Ctrl+Shift+M"));
+    printSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Print\u2026"), "printSheet", this);
+    printSheet->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+P"));
+    exportPdf = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export P&DF\u2026"), "exportPdf", this);
+    exportPdf->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+E"));
+    exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz", this);
+    exportQuiz->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+M"));
     auto* outputs = new QHBoxLayout;
     outputs->addWidget(printSheet);
     outputs->addWidget(exportPdf);
@@ -381,7 +385,7 @@ void WorksheetWindow::OpenTaskClick()
 QString WorksheetWindow::SuggestedPath(const QString& suffix) const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Worksheet %1.%2").arg(Text(sheet_.code), suffix));
+        .filePath(QCoreApplication::translate("WorksheetWindow", "Worksheet %1", "the name of a file; %1 is the sheet code").arg(Text(sheet_.code)) + u'.' + suffix);
 }
 
 void WorksheetWindow::PrintClick()
@@ -398,7 +402,7 @@ void WorksheetWindow::ExportPdfClick()
     RunHandler([this] {
         const QString title = PrintedTitle();
         const QString path = AskSavePath(
-            this, {QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")},
+            this, {QCoreApplication::translate("WorksheetWindow", "Export PDF"), QCoreApplication::translate("WorksheetWindow", "PDF files (*.pdf)"), QStringLiteral("pdf")},
             SuggestedPath(QStringLiteral("pdf")));
         if (path.isEmpty()) return;
         const int pages = WriteWorksheetPdf(sheet_, title, path, WorksheetPdfLayout());
@@ -411,8 +415,7 @@ void WorksheetWindow::ExportQuizClick()
     RunHandler([this] {
         const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
         const QString path = AskSavePath(this,
-                                         {QStringLiteral("Export Moodle quiz"),
-                                          QStringLiteral("Moodle XML files (*.xml)"), QStringLiteral("xml")},
+                                         {QCoreApplication::translate("WorksheetWindow", "Export Moodle quiz"), QCoreApplication::translate("WorksheetWindow", "Moodle XML files (*.xml)"), QStringLiteral("xml")},
                                          SuggestedPath(QStringLiteral("xml")));
         if (path.isEmpty()) return;
         SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);

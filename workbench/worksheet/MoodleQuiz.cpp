@@ -3,6 +3,7 @@
 #include "workbench/worksheet/MoodleQuiz.h"
 
 #include "workbench/IntegerText.h"
+#include "workbench/Words.h"
 
 namespace brevanta {
 
@@ -83,7 +84,9 @@ std::string MatrixTableHtml(int rows, int cols, CellText cellText)
 // Moodle's question bank. The code opens the task in the practice window.
 std::string QuestionHeading(std::string_view title, int number, std::string_view code)
 {
-    return std::string(title) + ": task " + std::to_string(number) + " (code " + std::string(code) + ")";
+    // TRANSLATORS: a question of the Moodle quiz: %1 is the sheet's title,
+    // %2 the task's number, %3 its code.
+    return Format(Tr("%1: task %2 (code %3)"), title, number, code);
 }
 
 std::string QuestionHtml(const SheetTask& sheetTask, int number, std::string_view title)
@@ -91,7 +94,7 @@ std::string QuestionHtml(const SheetTask& sheetTask, int number, std::string_vie
     const Task& task = sheetTask.task;
     const TaskSpec& spec = task.spec;
     std::string html = "<p>" + ClozeHtmlEscaped(QuestionHeading(title, number, sheetTask.code)) + "</p>";
-    html += "<p>Multiply the matrices: type each entry of the product in its box.</p>";
+    html += "<p>" + ClozeHtmlEscaped(Tr("Multiply the matrices: type each entry of the product in its box.")) + "</p>";
     html += "<table style=\"border-collapse:collapse\"><tbody><tr><td>";
     html += MatrixTableHtml(spec.rows1, spec.inner, [&](int r, int c) { return IntToStr(task.Factor1(r, c)); });
     html += "</td><td style=\"padding:0 8px\">&times;</td><td>";
@@ -114,10 +117,15 @@ std::string MoodleQuizXml(const Worksheet& sheet, std::string_view typedTitle)
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     // The questions go into a category of their own, named after the sheet
     // code: the title may hold a "/", which Moodle reads as a subcategory,
-    // so it is the category's description instead.
+    // so it is the category's description instead. For the same reason a
+    // "/" of the category's own words is taken out.
+    // TRANSLATORS: the name of the quiz's category in Moodle; %1 is the
+    // sheet code. Write no "/" in it.
+    std::string category = Format(Tr("Worksheet %1"), sheet.code);
+    std::erase(category, '/');
     xml += "  <question type=\"category\">\n"
            "    <category>\n"
-           "      <text>$course$/top/Worksheet " + sheet.code + "</text>\n"
+           "      <text>$course$/top/" + XmlEscaped(category) + "</text>\n"
            "    </category>\n"
            "    <info format=\"html\">\n"
            "      <text>" + XmlEscaped(ClozeHtmlEscaped(title)) + "</text>\n"
@@ -147,7 +155,7 @@ std::string MoodleQuizXml(const Worksheet& sheet, std::string_view typedTitle)
 
 std::string QuizWriteFailure(std::string_view path, std::string_view reason)
 {
-    return "Cannot write the quiz to " + std::string(path) + ": " + std::string(reason);
+    return Format(Tr("Cannot write the quiz to %1: %2"), path, reason);
 }
 
 } // namespace brevanta

@@ -5,6 +5,15 @@
 
 namespace brevanta {
 
+namespace {
+
+std::uint64_t Count(int n)
+{
+    return static_cast<std::uint64_t>(n < 0 ? 0 : n);
+}
+
+} // namespace
+
 std::string TaskNumber(int number)
 {
     return std::to_string(number) + ".";
@@ -12,63 +21,73 @@ std::string TaskNumber(int number)
 
 std::string PrintedTaskCode(std::string_view code)
 {
-    return "Task code: " + std::string(code);
+    return Format(Tr("Task code: %1"), code);
 }
 
 std::string SheetCodeLine(std::string_view code)
 {
-    return "Sheet code: " + std::string(code);
+    return Format(Tr("Sheet code: %1"), code);
 }
 
 std::string PageOfPages(int page, int pages)
 {
-    return "Page " + std::to_string(page) + " of " + std::to_string(pages);
+    return Format(TrN("Page %1 of %2", "Page %1 of %2", Count(pages)), page, pages);
 }
 
 std::string TasksWords(int tasks)
 {
-    return tasks == 1 ? std::string("1 task") : std::to_string(tasks) + " tasks";
+    return Format(TrN("%1 task", "%1 tasks", Count(tasks)), tasks);
 }
 
 std::string TaskListEntry(int number, int rows1, int inner, int cols2, std::string_view code)
 {
-    return "Task " + std::to_string(number) + ": " + SizeWords(rows1, inner) + " times " + SizeWords(inner, cols2) +
-           ", code " + std::string(code);
+    // TRANSLATORS: a task in the worksheet window's list: "Task 3: 2 by 3
+    // times 3 by 2, code 22D6VY8Q"; %2 and %3 are the sizes of the matrices.
+    return Format(Tr("Task %1: %2 times %3, code %4"), number, SizeWords(rows1, inner), SizeWords(inner, cols2), code);
 }
 
 std::string SheetPdfSaved(int tasks, int pages)
 {
-    return "Worksheet of " + TasksWords(tasks) + " saved as PDF, " + PagesWords(pages);
+    // TRANSLATORS: %1 is the number of tasks; %2 is the number of pages
+    // already in words, such as "3 pages".
+    return Format(TrN("Worksheet of %1 task saved as PDF, %2", "Worksheet of %1 tasks saved as PDF, %2", Count(tasks)),
+                  tasks, PagesWords(pages));
 }
 
 std::string SheetPrinted(int tasks, int pages)
 {
-    return "Worksheet of " + TasksWords(tasks) + " printed, " + PagesWords(pages);
+    // TRANSLATORS: %1 is the number of tasks; %2 is the number of pages
+    // already in words, such as "3 pages".
+    return Format(TrN("Worksheet of %1 task printed, %2", "Worksheet of %1 tasks printed, %2", Count(tasks)), tasks,
+                  PagesWords(pages));
 }
 
 std::string SheetQuizSaved(int tasks, std::string_view fileName)
 {
-    return "Worksheet of " + TasksWords(tasks) + " saved as a Moodle quiz, " + std::string(fileName);
+    return Format(TrN("Worksheet of %1 task saved as a Moodle quiz, %2",
+                      "Worksheet of %1 tasks saved as a Moodle quiz, %2", Count(tasks)),
+                  tasks, fileName);
 }
 
 std::string NewSheetWords(std::string_view code, int tasks)
 {
-    return "New sheet, code " + std::string(code) + ", " + TasksWords(tasks);
+    return Format(TrN("New sheet, code %1, %2 task", "New sheet, code %1, %2 tasks", Count(tasks)), code, tasks);
 }
 
 std::string SheetOpenedWords(std::string_view code, int tasks)
 {
-    return "Sheet " + std::string(code) + " opened, " + TasksWords(tasks);
+    return Format(TrN("Sheet %1 opened, %2 task", "Sheet %1 opened, %2 tasks", Count(tasks)), code, tasks);
 }
 
 std::string TaskOpenedWords(std::string_view code)
 {
-    return "Task " + std::string(code) + " opened in the practice window";
+    return Format(Tr("Task %1 opened in the practice window"), code);
 }
 
 std::string SheetCodeRefusal(std::string_view message)
 {
-    return "That sheet code cannot be opened: " + std::string(message);
+    // TRANSLATORS: %1 says what is wrong with the code, a sentence of its own.
+    return Format(Tr("That sheet code cannot be opened: %1"), message);
 }
 
 } // namespace brevanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/Words.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,15 +10,17 @@ namespace brevanta {
 // The words of a printed worksheet and what the worksheet window says.
 
 // The line at the top of every task page, for the student to fill in.
+// TRANSLATORS: the lines are where the student writes; keep them about as
+// long as they are.
 inline constexpr std::string_view kNameClassDate =
-    "Name: ______________________   Class: __________   Date: ______________";
+    N_("Name: ______________________   Class: __________   Date: ______________");
 // "7.": the number of a task on the sheet and in the answer key.
 std::string TaskNumber(int number);
 // "Task code: 22D6VY8Q", printed with each task: it opens the task in the
 // practice window.
 std::string PrintedTaskCode(std::string_view code);
 // The heading of the answer key, which starts on a page of its own.
-inline constexpr std::string_view kAnswerKeyHeading = "Answer key";
+inline constexpr std::string_view kAnswerKeyHeading = N_("Answer key");
 // The two halves of the footer of every page: "Sheet code: 7KX2M9PQ4R" and
 // "Page 2 of 5".
 std::string SheetCodeLine(std::string_view code);
@@ -45,6 +49,6 @@ std::string TaskOpenedWords(std::string_view code);
 std::string SheetCodeRefusal(std::string_view message);
 
 inline constexpr std::string_view kSheetPrinterFailed =
-    "The printer reported an error, so the worksheet was not printed";
+    N_("The printer reported an error, so the worksheet was not printed");
 
 } // namespace brevanta

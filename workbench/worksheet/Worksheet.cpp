@@ -58,33 +58,24 @@ WorksheetSettings SettingsOf(std::uint64_t config)
     return s;
 }
 
-std::string SizeRange(std::string_view what, int size)
-{
-    return "The " + std::string(what) + " must be 1 to " + std::to_string(TaskSpec::kMaxSize) + ", not "
-           + std::to_string(size);
-}
-
-std::string Position(std::size_t number)
-{
-    return "character " + std::to_string(number);
-}
-
 [[noreturn]] void RefuseCharacter(const CodeCharacters& read)
 {
-    const std::string where = " (" + Position(read.position) + ")";
+    const std::size_t position = read.position;
     switch (read.fault) {
     case CodeCharacters::Fault::ZeroOrO:
-        throw ESheetCode("Sheet codes have no 0 and no O" + where + ": check the code again");
+        throw ESheetCode(Format(Tr("Sheet codes have no 0 and no O (character %1): check the code again"), position));
     case CodeCharacters::Fault::OneIOrL:
-        throw ESheetCode("Sheet codes have no 1, I or L" + where + ": check the code again");
+        throw ESheetCode(Format(Tr("Sheet codes have no 1, I or L (character %1): check the code again"), position));
     default:
         break;
     }
-    constexpr std::string_view kWhatCodesUse = ": they use the digits 2 to 9 and the letters other than I, L and O";
     if (read.NamedShows())
-        throw ESheetCode("Sheet codes have no " + read.named + where + std::string(kWhatCodesUse));
-    throw ESheetCode("The code's " + Position(read.position) + " is " + read.named + ", not one sheet codes use"
-                     + std::string(kWhatCodesUse));
+        throw ESheetCode(Format(Tr("Sheet codes have no %1 (character %2): they use the digits 2 to 9 and the letters "
+                                   "other than I, L and O"),
+                                read.named, position));
+    throw ESheetCode(Format(Tr("The code's character %1 is %2, not one sheet codes use: they use the digits 2 to 9 "
+                               "and the letters other than I, L and O"),
+                            position, read.named));
 }
 
 bool IsTaskCode(std::string_view code)
@@ -109,14 +100,17 @@ bool operator==(const WorksheetSettings& a, const WorksheetSettings& b)
 void CheckWorksheetSettings(const WorksheetSettings& s)
 {
     if (s.tasks < WorksheetSettings::kMinTasks || s.tasks > WorksheetSettings::kMaxTasks)
-        throw EWorksheet("A worksheet has " + std::to_string(WorksheetSettings::kMinTasks) + " to "
-                         + std::to_string(WorksheetSettings::kMaxTasks) + " tasks, not " + std::to_string(s.tasks));
+        throw EWorksheet(Format(Tr("A worksheet has %1 to %2 tasks, not %3"), WorksheetSettings::kMinTasks,
+                                WorksheetSettings::kMaxTasks, s.tasks));
     if (s.mixed) return;
-    if (s.rows1 < 1 || s.rows1 > TaskSpec::kMaxSize) throw EWorksheet(SizeRange("number of rows of matrix 1", s.rows1));
+    if (s.rows1 < 1 || s.rows1 > TaskSpec::kMaxSize)
+        throw EWorksheet(Format(Tr("The number of rows of matrix 1 must be 1 to %1, not %2"), TaskSpec::kMaxSize, s.rows1));
     if (s.inner < 1 || s.inner > TaskSpec::kMaxSize)
-        throw EWorksheet(SizeRange("number of columns of matrix 1 and rows of matrix 2", s.inner));
+        throw EWorksheet(Format(Tr("The number of columns of matrix 1 and rows of matrix 2 must be 1 to %1, not %2"),
+                                TaskSpec::kMaxSize, s.inner));
     if (s.cols2 < 1 || s.cols2 > TaskSpec::kMaxSize)
-        throw EWorksheet(SizeRange("number of columns of matrix 2", s.cols2));
+        throw EWorksheet(
+            Format(Tr("The number of columns of matrix 2 must be 1 to %1, not %2"), TaskSpec::kMaxSize, s.cols2));
 }
 
 Worksheet MakeWorksheet(const WorksheetSettings& settings, std::uint64_t entropy)
@@ -130,7 +124,7 @@ Worksheet WorksheetOfSeed(const WorksheetSettings& settings, std::uint32_t seed)
 {
     CheckWorksheetSettings(settings);
     if (seed >= kSheetSeedCount)
-        throw EWorksheet("A sheet's seed is below " + std::to_string(kSheetSeedCount) + ", not " + std::to_string(seed));
+        throw EWorksheet(Format(Tr("A sheet's seed is below %1, not %2"), kSheetSeedCount, seed));
     Worksheet sheet;
     sheet.settings = settings;
     sheet.seed = seed;
@@ -166,19 +160,20 @@ std::string EncodeSheetCode(const WorksheetSettings& settings, std::uint32_t see
 Worksheet OpenSheetCode(std::string_view code)
 {
     const CodeCharacters read = ReadCodeCharacters(code, kSheetCodeLength);
-    if (read.fault == CodeCharacters::Fault::Empty) throw ESheetCode("Type a sheet code first");
+    if (read.fault == CodeCharacters::Fault::Empty) throw ESheetCode(Tr("Type a sheet code first"));
     if (read.fault != CodeCharacters::Fault::None) RefuseCharacter(read);
     if (read.count != kSheetCodeLength) {
         // A student's task code in the teacher's box is an easy slip to make.
         if (read.count == kTaskCodeLength && IsTaskCode(code))
-            throw ESheetCode("This is the code of one task, not of a sheet: open it in the practice window");
-        throw ESheetCode("A sheet code has " + std::to_string(kSheetCodeLength) + " characters, this one has "
-                         + std::to_string(read.count));
+            throw ESheetCode(Tr("This is the code of one task, not of a sheet: open it in the practice window"));
+        throw ESheetCode(Format(TrN("A sheet code has %1 characters, this one has %2",
+                                    "A sheet code has %1 characters, this one has %2", read.count),
+                                kSheetCodeLength, read.count));
     }
     if (!CheckCharacterFits(read.values))
-        throw ESheetCode("This sheet code has a mistake: a character is mistyped or two are swapped");
+        throw ESheetCode(Tr("This sheet code has a mistake: a character is mistyped or two are swapped"));
     const std::uint64_t payload = CodePayload(read.values);
-    if (payload >= kPayloads) throw ESheetCode("This is not the code of a worksheet");
+    if (payload >= kPayloads) throw ESheetCode(Tr("This is not the code of a worksheet"));
     return WorksheetOfSeed(SettingsOf(payload % kConfigs), static_cast<std::uint32_t>(payload / kConfigs));
 }
 
@@ -194,10 +189,10 @@ std::string SheetTitle(std::string_view typed)
         const bool control = ch.code < 0x20 || (ch.code >= 0x7F && ch.code <= 0x9F);
         const bool noCharacter = ch.code == 0xFFFE || ch.code == 0xFFFF;
         if (!ch.valid || control || noCharacter)
-            throw EWorksheet("A title cannot hold " + CharacterInMessage(rest, ch) + " (" + Position(position)
-                             + "): type it on one line, as text");
+            throw EWorksheet(Format(Tr("A title cannot hold %1 (character %2): type it on one line, as text"),
+                                    CharacterInMessage(rest, ch), position));
     }
-    if (title.empty()) return std::string(kDefaultSheetTitle);
+    if (title.empty()) return std::string(Tr(kDefaultSheetTitle));
     return std::string(title);
 }
 

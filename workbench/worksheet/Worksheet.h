@@ -3,6 +3,7 @@
 #include "workbench/Exceptions.h"
 #include "workbench/Task.h"
 #include "workbench/TaskCode.h"
+#include "workbench/Words.h"
 
 #include <cstdint>
 #include <string>
@@ -93,7 +94,7 @@ std::string EncodeSheetCode(const WorksheetSettings& settings, std::uint32_t see
 Worksheet OpenSheetCode(std::string_view code);
 
 // The title printed on a sheet when the teacher gives none.
-inline constexpr std::string_view kDefaultSheetTitle = "Matrix multiplication";
+inline constexpr std::string_view kDefaultSheetTitle = N_("Matrix multiplication");
 
 // The title a sheet gets for what the teacher typed: the typed text without
 // the white space around it, or the default title when that leaves nothing.
