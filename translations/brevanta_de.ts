@@ -439,6 +439,23 @@ Für den Algebra-Leistungskurs</translation>
         <source>Save as…</source>
         <translation>Speichern unter…</translation>
     </message>
+    <message>
+        <source>Matrices</source>
+        <extracomment>The name Save as… suggests for new work, before its &quot;.brevanta&quot;.</extracomment>
+        <translation>Matrizen</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWindow</name>

@@ -439,6 +439,23 @@ Para Álgebra Avanzada</translation>
         <source>Save as…</source>
         <translation>Guardar como…</translation>
     </message>
+    <message>
+        <source>Matrices</source>
+        <extracomment>The name Save as… suggests for new work, before its &quot;.brevanta&quot;.</extracomment>
+        <translation>Matrices</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWindow</name>

@@ -2,6 +2,7 @@
 // marked text in [! and !], nothing shown or spoken may be left unwrapped;
 // in German the windows, the log and an error read German over the
 // accessibility tree; in German and Spanish every caption fits its control.
+#include "FileFaults.h"
 #include "ProgramWindows.h"
 #include "WindowTestSupport.h"
 
@@ -10,7 +11,9 @@
 #include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
 #include "windows/base/PaperOutput.h"
+#include "windows/base/ProgramSettings.h"
 #include "windows/controls/MatrixGridView.h"
+#include "windows/files/WorkFiles.h"
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetWindow.h"
@@ -24,8 +27,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace brevanta;
@@ -139,6 +145,49 @@ private:
     QList<Found> found_;
 };
 
+// A Brevanta file whose second row of matrix 1, on line 4, is one entry short.
+const QByteArray kShortRowFile = R"({
+  "version": 1,
+  "matrix1": {"rows": 2, "columns": 2, "cells": [[11, 12],
+                                                  [13]]},
+  "matrix2": {"rows": 2, "columns": 1, "cells": [[21], [22]]}
+}
+)";
+
+const QByteArray kGoodFile = R"({
+  "version": 1,
+  "matrix1": {"rows": 1, "columns": 2, "cells": [[11, 12]]},
+  "matrix2": {"rows": 2, "columns": 1, "cells": [[21], [22]]}
+}
+)";
+
+// What is wrong with how a pseudo-translated "Cannot open <path>: <reason>"
+// is marked; empty when it is right. The frame's wrapping would hide an
+// unmarked reason inside it, so each part is looked at on its own: the
+// reason is a marked sentence, or the marked "line N: ..." around one.
+QString BadlyMarkedOpenFailure(const QString& report, const QString& path)
+{
+    const QString head = QStringLiteral("[!Cannot open %1: ").arg(QDir::toNativeSeparators(path));
+    // The error box ends a message without a full stop with one.
+    const QString whole = report.endsWith(QLatin1String("!].")) ? report.chopped(1) : report;
+    if (!whole.startsWith(head) || !whole.endsWith(QLatin1String("!]"))) return QStringLiteral("not in its frame");
+    QString reason = whole.mid(head.size(), whole.size() - head.size() - 2);
+    static const QRegularExpression lineFrame(QStringLiteral("^\\[!line \\d+: (.*)!\\]$"));
+    if (const QRegularExpressionMatch match = lineFrame.match(reason); match.hasMatch()) reason = match.captured(1);
+    if (!reason.startsWith(QLatin1String("[!")) || !reason.endsWith(QLatin1String("!]")) || HasWords(Unwrapped(reason)))
+        return QStringLiteral("the reason \"%1\" is not marked").arg(reason);
+    return {};
+}
+
+// Open… on the file at `path`: the test's chooser stands in for the file
+// dialog, which would wait for a person.
+void OpenThroughTheMenu(const QString& path)
+{
+    SetWorkFileChooser([path](QWidget*, FileChoice, const QString&) { return path; });
+    Key(Qt::Key_O, {}, Qt::ControlModifier);
+    SetWorkFileChooser({});
+}
+
 PracticeWindow* VisiblePracticeWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -197,6 +246,7 @@ private:
 
 void LanguageTest::init()
 {
+    ProgramSettings().remove(QStringLiteral("files"));
     reports = std::make_unique<ReportRecorder>();
 }
 
@@ -206,6 +256,8 @@ void LanguageTest::cleanup()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<PracticeWindow*>(widget)) delete widget;
     reports.reset();
+    SetWorkFileChooser({});
+    ProgramSettings().remove(QStringLiteral("files"));
     // The other tests of the program read English.
     QVERIFY(InstallLanguage(QStringLiteral("en"), {}));
 }
@@ -224,13 +276,15 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
 {
     Use(QStringLiteral("pseudo"));
     OpenProgram(form, about);
-    Texts texts;
-    const auto check = [&](const char* step) {
+    const auto untranslatedNow = [&] {
         Texts now;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible()) now.AddWindow(window);
         for (const QString& report : reports->Take()) now.Add(report, nullptr, "error report");
-        const QString untranslated = now.Untranslated();
+        return now.Untranslated();
+    };
+    const auto check = [&](const char* step) {
+        const QString untranslated = untranslatedNow();
         QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("after %1, shown or spoken but not marked for "
                                                                    "translation:\n%2")
                                                         .arg(QLatin1String(step), untranslated)));
@@ -263,6 +317,74 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     check("About");
     about->hide();
 
+    // Files: a bad one opened through Open…, which reports why; a good one,
+    // announced; the recent files in the menu; and the question about
+    // unsaved changes as the window closes.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bad = dir.filePath(QStringLiteral("bad.brevanta"));
+    const QString good = dir.filePath(QStringLiteral("good.brevanta"));
+    QVERIFY(WriteAll(bad, kShortRowFile) && WriteAll(good, kGoodFile));
+    // Text that is no JSON, an empty file, another version, a folder and a
+    // file too large to read: each reason in its own words.
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("text.brevanta")), "3 3\n1 2 3\n"));
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("empty.brevanta")), ""));
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("v2.brevanta")), "{\"version\": 2}"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.brevanta"))));
+    QFile huge(dir.filePath(QStringLiteral("huge.brevanta")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(2 * 1024 * 1024));
+    huge.close();
+    for (const char* name : {"bad.brevanta", "text.brevanta", "empty.brevanta", "v2.brevanta", "folder.brevanta",
+                             "huge.brevanta"}) {
+        const QString file = dir.filePath(QLatin1String(name));
+        OpenThroughTheMenu(file);
+        const QStringList failures = reports->Take();
+        QCOMPARE(failures.size(), 1);
+        const QString fault = BadlyMarkedOpenFailure(failures[0], file);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2 in %3").arg(QLatin1String(name), fault, failures[0])));
+        check(name);
+    }
+    OpenThroughTheMenu(good);
+    check("a file opened");
+    QCOMPARE(RecentWorkFiles(), QStringList{good});
+    // The menu captions its recent files as it opens.
+    QString inMenu;
+    bool recentShown = false;
+    ClickCell(Child<MatrixGridView>(*form, "m3"), 0, 0);
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* action : menu->actions())
+            recentShown = recentShown || action->text().contains(QLatin1String("good.brevanta"));
+        inMenu = untranslatedNow();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+    QVERIFY(recentShown);
+    QVERIFY2(inMenu.isEmpty(), qPrintable(QStringLiteral("in the menu, not marked for translation:\n") + inMenu));
+    // The question as the window closes with a changed cell; Cancel keeps
+    // it open. The box's buttons are Qt's, from Qt's own catalogs.
+    ClickCell(Child<MatrixGridView>(*form, "m1"), 1, 0);
+    Type(QStringLiteral("5"));
+    QString inQuestion;
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = true;
+        Texts question;
+        question.Add(box->windowTitle(), box, "window title");
+        question.Add(box->text(), box, "text");
+        inQuestion = question.Untranslated();
+        box->reject();
+    });
+    QTest::mouseClick(Child<QPushButton>(*form, "Button3"), Qt::LeftButton); // Exit
+    QVERIFY(asked);
+    QVERIFY2(inQuestion.isEmpty(), qPrintable(QStringLiteral("in the question, not marked for translation:\n") + inQuestion));
+    QVERIFY(form->isVisible());
+
     // Practice: a task, a wrong answer checked, and a code that is no code.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -292,10 +414,10 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     Type(QStringLiteral("OOOOOOOOOO"));
     QTest::mouseClick(Child<QPushButton>(*sheet, "openSheetCode"), Qt::LeftButton);
     check("a sheet code that is no code");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir sheetDir;
+    QVERIFY(sheetDir.isValid());
     const SavePathChooser previous =
-        SetSavePathChooser([&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("sheet")); });
+        SetSavePathChooser([&](QWidget*, const QString&) { return sheetDir.filePath(QStringLiteral("sheet")); });
     const auto restore = qScopeGuard([&] { SetSavePathChooser(previous); });
     QTest::mouseClick(Child<QPushButton>(*sheet, "exportPdf"), Qt::LeftButton);
     check("a sheet saved as PDF");
@@ -330,6 +452,18 @@ void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
     Type(QStringLiteral("-"));
     QTest::mouseClick(Child<QPushButton>(*form, "butGo"), Qt::LeftButton);
     QCOMPARE(reports->Take(), QStringList{QStringLiteral("„-“ ist keine gültige ganze Zahl.")});
+
+    // A file that cannot be opened, in German.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bad = dir.filePath(QStringLiteral("kurz.brevanta"));
+    QVERIFY(WriteAll(bad, kShortRowFile));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    OpenThroughTheMenu(bad);
+    QCOMPARE(reports->Take(), QStringList{QStringLiteral("%1 kann nicht geöffnet werden: Zeile 4 der Datei: Zeile 2 von Matrix 1 "
+                                                         "hat 1 Eintrag, 2 erwartet.")
+                                              .arg(QDir::toNativeSeparators(bad))});
 
     // Qt's own texts come from Qt's German catalog.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));

@@ -10,6 +10,7 @@
 #include "workbench/Exceptions.h"
 #include "workbench/files/SpokenFiles.h"
 #include "workbench/files/WorkFile.h"
+#include "workbench/Words.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace brevanta {
@@ -53,16 +55,16 @@ SavedWork ReadWorkFromFile(const QString& path)
     const auto failure = [&path](const std::string& reason) {
         return Exception(OpenFailure(QDir::toNativeSeparators(path).toStdString(), reason));
     };
-    if (info.exists() && !info.isFile()) throw failure(std::string(kNotAFile));
+    if (info.exists() && !info.isFile()) throw failure(std::string(Tr(kNotAFile)));
     if (info.exists() && info.size() > static_cast<qint64>(kWorkFileMaxBytes))
-        throw failure(TooLargeReason(std::to_string(info.size()), kWorkFileMaxBytes));
+        throw failure(TooLargeReason(static_cast<std::uint64_t>(info.size()), kWorkFileMaxBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw failure(file.errorString().toStdString());
     const QByteArray bytes = file.read(static_cast<qint64>(kWorkFileMaxBytes) + 1);
     if (file.error() != QFileDevice::NoError) throw failure(file.errorString().toStdString());
     // A byte more than a file may have: it grew since its size was read.
     if (bytes.size() > static_cast<qsizetype>(kWorkFileMaxBytes))
-        throw failure(TooLargeReason(std::to_string(std::max<qint64>(info.size(), bytes.size())), kWorkFileMaxBytes));
+        throw failure(TooLargeReason(static_cast<std::uint64_t>(std::max<qint64>(info.size(), bytes.size())), kWorkFileMaxBytes));
     try {
         return ReadWorkFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Exception& e) {
@@ -119,9 +121,9 @@ public:
 
     void SaveAs()
     {
-        const QString suggested = path_.isEmpty()
-            ? QDir(StartFolder()).filePath(QStringLiteral("Matrices.") + kSuffix)
-            : path_;
+        //: The name Save as… suggests for new work, before its ".brevanta".
+        const QString untitled = QCoreApplication::translate("WorkFiles", "Matrices");
+        const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix) : path_;
         const QString chosen = Choose(FileChoice::Save, suggested);
         if (chosen.isEmpty()) return;
         QString path = QFileInfo(chosen).absoluteFilePath();
@@ -138,7 +140,7 @@ public:
     bool MayClose()
     {
         if (path_.isEmpty() || SnapshotOf(form_.State()) == saved_) return true;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save changes"),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save changes"),
                         Text(UnsavedChangesQuestion(FileName(path_).toStdString())),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
         box.setTextFormat(Qt::PlainText); // a file name is never markup
@@ -203,8 +205,9 @@ private:
     QString Choose(FileChoice choice, const QString& suggested)
     {
         if (Chooser()) return Chooser()(&form_, choice, suggested);
-        const QString filters = Text(std::string(kWorkFileFilter)) + QStringLiteral(";;") + Text(std::string(kAllFilesFilter));
-        QFileDialog dialog(&form_, choice == FileChoice::Open ? QStringLiteral("Open") : QStringLiteral("Save as"),
+        const QString filters = Text(std::string(Tr(kWorkFileFilter))) + QStringLiteral(";;") + Text(std::string(Tr(kAllFilesFilter)));
+        QFileDialog dialog(&form_, choice == FileChoice::Open ? QCoreApplication::translate("WorkFiles", "Open")
+                                                      : QCoreApplication::translate("WorkFiles", "Save as"),
                            suggested, filters);
         if (choice == FileChoice::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -221,7 +224,7 @@ private:
     // answer of Enter and Escape.
     bool AskToReplace(const QString& path)
     {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save as"),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save as"),
                         Text(ReplaceWorkFileQuestion(FileName(path).toStdString())),
                         QMessageBox::Yes | QMessageBox::No, &form_);
         box.setTextFormat(Qt::PlainText);

@@ -4,44 +4,57 @@ namespace brevanta {
 
 std::string OpenedWords(std::string_view fileName)
 {
-    return "Opened " + std::string(fileName);
+    // TRANSLATORS: %1 is the name of the file, "lesson.brevanta".
+    return Format(Tr("Opened %1"), fileName);
 }
 
 std::string SavedWords(std::string_view fileName)
 {
-    return "Saved " + std::string(fileName);
+    // TRANSLATORS: %1 is the name of the file, "lesson.brevanta".
+    return Format(Tr("Saved %1"), fileName);
 }
 
 std::string OpenFailure(std::string_view path, std::string_view reason)
 {
-    return "Cannot open " + std::string(path) + ": " + std::string(reason);
+    // TRANSLATORS: %1 is the file's path, %2 the reason, a sentence of its own
+    // without a capital ("line 4: the file gives no version.").
+    return Format(Tr("Cannot open %1: %2"), path, reason);
 }
 
 std::string SaveFailure(std::string_view path, std::string_view reason)
 {
-    return "Cannot save to " + std::string(path) + ": " + std::string(reason);
+    // TRANSLATORS: %1 is the file's path, %2 the system's reason.
+    return Format(Tr("Cannot save to %1: %2"), path, reason);
 }
 
-std::string TooLargeReason(std::string_view size, std::size_t limit)
+std::string TooLargeReason(std::uint64_t size, std::size_t limit)
 {
-    return "it is " + std::string(size) + " bytes long, and a Brevanta file is at most " + std::to_string(limit) +
-           " bytes";
+    // TRANSLATORS: the largest size a Brevanta file may have, "1048576 bytes";
+    // %1 of the sentence after this one.
+    const std::string most = Format(TrN("%1 byte", "%1 bytes", limit), limit);
+    // TRANSLATORS: why a file is not read: %1 is its size in bytes, %2 the
+    // largest size, as in "1048576 bytes".
+    return Format(TrN("it is %1 byte long, and a Brevanta file is at most %2",
+                      "it is %1 bytes long, and a Brevanta file is at most %2", size),
+                  size, most);
 }
 
 std::string ReplaceWorkFileQuestion(std::string_view fileName)
 {
-    return std::string(fileName) + " already exists.\nDo you want to replace it?";
+    return Format(Tr("%1 already exists.\nDo you want to replace it?"), fileName);
 }
 
 std::string UnsavedChangesQuestion(std::string_view fileName)
 {
-    return "The matrices have changed since " + std::string(fileName) +
-           " was last opened or saved.\nDo you want to save the changes?";
+    return Format(Tr("The matrices have changed since %1 was last opened or saved.\nDo you want to save the changes?"),
+                  fileName);
 }
 
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder)
 {
-    return std::to_string(number) + " " + std::string(fileName) + " (" + std::string(folder) + ")";
+    // TRANSLATORS: an entry of the recent files in the menu: its number, the
+    // file's name and its folder, "2 lesson.brevanta (/home/ann/Documents)".
+    return Format(Tr("%1 %2 (%3)"), number, fileName, folder);
 }
 
 } // namespace brevanta

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "workbench/Words.h"
 
 namespace brevanta {
 
@@ -20,9 +23,9 @@ std::string OpenFailure(std::string_view path, std::string_view reason);
 // The same when it could not be saved, with the system's reason.
 std::string SaveFailure(std::string_view path, std::string_view reason);
 
-// Why a file is not read at all.
-inline constexpr std::string_view kNotAFile = "it is a folder or a device, not a file";
-std::string TooLargeReason(std::string_view size, std::size_t limit);
+// Why a file is not read at all; the constant is looked up with Tr.
+inline constexpr std::string_view kNotAFile = N_("it is a folder or a device, not a file");
+std::string TooLargeReason(std::uint64_t size, std::size_t limit);
 
 // Asked before a file of that name is replaced.
 std::string ReplaceWorkFileQuestion(std::string_view fileName);
@@ -34,8 +37,8 @@ std::string UnsavedChangesQuestion(std::string_view fileName);
 // (/home/ann/Documents)".
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder);
 
-// The file dialog's filter for Brevanta files.
-inline constexpr std::string_view kWorkFileFilter = "Brevanta files (*.brevanta)";
-inline constexpr std::string_view kAllFilesFilter = "All files (*)";
+// The file dialog's filter for Brevanta files; looked up with Tr.
+inline constexpr std::string_view kWorkFileFilter = N_("Brevanta files (*.brevanta)");
+inline constexpr std::string_view kAllFilesFilter = N_("All files (*)");
 
 } // namespace brevanta

@@ -9,6 +9,7 @@
 #include "workbench/Spoken.h"
 #include "workbench/UserStep.h"
 #include "workbench/Workbench.h"
+#include "workbench/Words.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,13 +56,17 @@ SavedMatrix TakeMatrix(const MatrixGrid& grid, int number)
             const std::optional<std::int32_t> value = TryStrToInt(text);
             if (!value) {
                 const bool hidden = r >= matrix.rows || c >= matrix.cols;
+                const std::string shown = WithHiddenCharactersShown(text);
                 Exception failure(
-                    hidden ? "Matrix " + std::to_string(number) + ", " + CellPlace(c, r) + ", hidden by the size " +
-                                 SizeWords(matrix.rows, matrix.cols) + ", holds \"" + WithHiddenCharactersShown(text) +
-                                 "\", which is not a whole number, so nothing was saved. A larger size shows it"
-                           : "Matrix " + std::to_string(number) + ", " + CellPlace(c, r) + " holds \"" +
-                                 WithHiddenCharactersShown(text) +
-                                 "\", which is not a whole number, so nothing was saved");
+                    hidden
+                        // TRANSLATORS: %1 is the matrix's number, %2 the cell ("row 3, column 4"), %3 the
+                        // size ("2 by 2"), %4 the cell's text.
+                        ? Format(Tr("Matrix %1, %2, hidden by the size %3, holds \"%4\", which is not a whole "
+                                    "number, so nothing was saved. A larger size shows it"),
+                                 number, CellPlace(c, r), SizeWords(matrix.rows, matrix.cols), shown)
+                        // TRANSLATORS: %1 is the matrix's number, %2 the cell ("row 3, column 4"), %3 its text.
+                        : Format(Tr("Matrix %1, %2 holds \"%3\", which is not a whole number, so nothing was saved"),
+                                 number, CellPlace(c, r), shown));
                 if (!hidden) failure.SetCell({number, c, r});
                 throw failure;
             }
@@ -149,15 +154,26 @@ Place PlaceOf(std::string_view text, std::size_t index)
 
 [[noreturn]] void Fail(int line, const std::string& sentence)
 {
-    throw Exception("line " + std::to_string(line) + ": " + sentence);
+    // TRANSLATORS: where a file is wrong: %1 is the line, %2 what is wrong
+    // there, a sentence of its own ("line 4: the file gives no version.").
+    throw Exception(Format(Tr("line %1: %2"), line, sentence));
+}
+
+// A count of a message's plural form. A negative number, which a file may
+// give for a size, takes the form of many, as "-1 rows" always has.
+std::uint64_t CountOf(long long n)
+{
+    return n < 0 ? 0 : static_cast<std::uint64_t>(n);
 }
 
 // How a value of the file is quoted in a message: as JSON, cut short when
 // long, with any character that does not show named.
 std::string Quoted(const Json& value)
 {
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "a list";
+    // TRANSLATORS: a JSON object or list quoted in a message where a value
+    // of another kind belongs: "matrix 1 is a list, where an object ... belongs".
+    if (value.is_object()) return Tr("an object");
+    if (value.is_array()) return Tr("a list");
     std::string text = value.dump();
     constexpr std::size_t kLongest = 40;
     if (text.size() > kLongest) {
@@ -193,8 +209,13 @@ public:
             Frame& frame = stack_.back();
             const std::string key = parsed.get<std::string>();
             const int line = Line();
-            if (!frame.keys.insert(key).second)
-                Fail(line, Quoted(parsed) + " is given twice in " + Where(frame.path) + ".");
+            if (!frame.keys.insert(key).second) {
+                const int matrix = MatrixOf(frame.path);
+                // TRANSLATORS: %1 is a key of the file, quoted as it is.
+                if (matrix == 0) Fail(line, Format(Tr("%1 is given twice in the file."), Quoted(parsed)));
+                // TRANSLATORS: %1 is a key of the file, quoted as it is; %2 the matrix's number.
+                Fail(line, Format(Tr("%1 is given twice in matrix %2."), Quoted(parsed), matrix));
+            }
             frame.key = key;
             break;
         }
@@ -221,13 +242,13 @@ public:
         }
     }
 
-    // What a message calls the part at a path.
-    static std::string Where(const std::string& path)
+    // The number of the matrix the part at a path belongs to; 0 for the
+    // file itself.
+    static int MatrixOf(const std::string& path)
     {
-        if (path.empty()) return "the file";
-        if (path.rfind("matrix1", 0) == 0) return "matrix 1";
-        if (path.rfind("matrix2", 0) == 0) return "matrix 2";
-        return "the file";
+        if (path.rfind("matrix1", 0) == 0) return 1;
+        if (path.rfind("matrix2", 0) == 0) return 2;
+        return 0;
     }
 
 private:
@@ -267,7 +288,7 @@ private:
 
     void Enter(bool array)
     {
-        if (stack_.size() >= kDeepest) Fail(Line(), "lists and objects are nested deeper than a Brevanta file's.");
+        if (stack_.size() >= kDeepest) Fail(Line(), Tr("lists and objects are nested deeper than a Brevanta file's."));
         const std::optional<std::string> path = ChildPath();
         if (path) lines_.emplace(*path, Line());
         Frame frame;
@@ -289,15 +310,22 @@ public:
 
     SavedWork Read()
     {
-        if (!root_.is_object()) Fail(lines_.LineOf(""), "a Brevanta file is a JSON object, { ... }, not " + Quoted(root_) + ".");
+        if (!root_.is_object())
+            // TRANSLATORS: %1 is what the file holds instead, quoted as it is or "a list".
+            Fail(lines_.LineOf(""), Format(Tr("a Brevanta file is a JSON object, { ... }, not %1."), Quoted(root_)));
         for (const auto& [key, value] : root_.items())
             if (key != "version" && key != kMatrixKeys[0] && key != kMatrixKeys[1])
-                Fail(lines_.LineOf(key), Quoted(Json(key)) + " is not a part of a Brevanta file, which has version, matrix1 and matrix2.");
+                Fail(lines_.LineOf(key),
+                     // TRANSLATORS: %1 is a key of the file, quoted as it is; version,
+                     // matrix1 and matrix2 are the file's keys, written as they are.
+                     Format(Tr("%1 is not a part of a Brevanta file, which has version, matrix1 and matrix2."),
+                            Quoted(Json(key))));
         const auto version = root_.find("version");
-        if (version == root_.end()) Fail(lines_.LineOf(""), "the file gives no version.");
+        if (version == root_.end()) Fail(lines_.LineOf(""), Tr("the file gives no version."));
         if (!version->is_number_integer() || *version != kWorkFileVersion)
-            Fail(lines_.LineOf("version"), "the file is of version " + Quoted(*version) + ", and this program reads version " +
-                                               std::to_string(kWorkFileVersion) + ".");
+            // TRANSLATORS: %1 is the version the file gives, quoted as it is; %2 the version read.
+            Fail(lines_.LineOf("version"), Format(Tr("the file is of version %1, and this program reads version %2."),
+                                                  Quoted(*version), kWorkFileVersion));
         SavedWork work;
         work.matrix1 = Matrix(1);
         work.matrix2 = Matrix(2);
@@ -308,67 +336,109 @@ private:
     SavedMatrix Matrix(int number)
     {
         const std::string key = kMatrixKeys[number - 1];
-        const std::string name = "matrix " + std::to_string(number);
         const auto found = root_.find(key);
-        if (found == root_.end()) Fail(lines_.LineOf(""), name + " is missing.");
+        if (found == root_.end()) Fail(lines_.LineOf(""), Format(Tr("matrix %1 is missing."), number));
         const Json& json = *found;
-        if (!json.is_object()) Fail(lines_.LineOf(key), name + " is " + Quoted(json) + ", where an object with rows, columns and cells belongs.");
+        if (!json.is_object())
+            // TRANSLATORS: %2 is what the file holds instead, quoted as it is or "a list"; rows,
+            // columns and cells are the file's keys, written as they are.
+            Fail(lines_.LineOf(key), Format(Tr("matrix %1 is %2, where an object with rows, columns and cells belongs."),
+                                            number, Quoted(json)));
         for (const auto& [part, value] : json.items())
             if (part != "rows" && part != "columns" && part != "cells")
-                Fail(lines_.LineOf(key + "/" + part), Quoted(Json(part)) + " is not a part of " + name + ", which has rows, columns and cells.");
+                Fail(lines_.LineOf(key + "/" + part),
+                     // TRANSLATORS: %1 is a key of the file, quoted as it is; rows, columns and cells
+                     // are the file's keys, written as they are.
+                     Format(Tr("%1 is not a part of matrix %2, which has rows, columns and cells."), Quoted(Json(part)),
+                            number));
 
         SavedMatrix matrix;
-        matrix.rows = Size(json, key, name, "rows");
-        matrix.cols = Size(json, key, name, "columns");
+        matrix.rows = Size(json, key, number, "rows");
+        matrix.cols = Size(json, key, number, "columns");
 
         const auto cells = json.find("cells");
-        if (cells == json.end()) Fail(lines_.LineOf(key), "the cells of " + name + " are missing.");
+        if (cells == json.end()) Fail(lines_.LineOf(key), Format(Tr("the cells of matrix %1 are missing."), number));
         const std::string cellsPath = key + "/cells";
-        if (!cells->is_array()) Fail(lines_.LineOf(cellsPath), "the cells of " + name + " are " + Quoted(*cells) + ", where a list of rows belongs.");
+        if (!cells->is_array())
+            // TRANSLATORS: %2 is what the file holds instead, quoted as it is or "an object".
+            Fail(lines_.LineOf(cellsPath), Format(Tr("the cells of matrix %1 are %2, where a list of rows belongs."),
+                                                  number, Quoted(*cells)));
         if (cells->size() > kWorkFileMaxSize)
             Fail(lines_.LineOf(cellsPath + "/" + std::to_string(kWorkFileMaxSize)),
-                 name + " has " + std::to_string(cells->size()) + " rows of cells, and a matrix has at most 9.");
+                 Format(TrN("matrix %1 has %2 row of cells, and a matrix has at most 9.",
+                            "matrix %1 has %2 rows of cells, and a matrix has at most 9.", cells->size()),
+                        number, cells->size()));
         std::size_t width = 0;
         for (std::size_t r = 0; r < cells->size(); ++r) {
             const Json& row = (*cells)[r];
             const std::string rowPath = cellsPath + "/" + std::to_string(r);
-            const std::string rowName = "row " + std::to_string(r + 1) + " of " + name;
-            if (!row.is_array()) Fail(lines_.LineOf(rowPath), rowName + " is " + Quoted(row) + ", where a list of entries belongs.");
+            const std::size_t rowNumber = r + 1;
+            if (!row.is_array())
+                // TRANSLATORS: %3 is what the file holds instead, quoted as it is or "an object".
+                Fail(lines_.LineOf(rowPath), Format(Tr("row %1 of matrix %2 is %3, where a list of entries belongs."),
+                                                    rowNumber, number, Quoted(row)));
             if (row.size() > kWorkFileMaxSize)
-                Fail(lines_.LineOf(rowPath), rowName + " has " + std::to_string(row.size()) + " entries, and a matrix has at most 9 columns.");
+                Fail(lines_.LineOf(rowPath),
+                     Format(TrN("row %1 of matrix %2 has %3 entry, and a matrix has at most 9 columns.",
+                                "row %1 of matrix %2 has %3 entries, and a matrix has at most 9 columns.", row.size()),
+                            rowNumber, number, row.size()));
             if (r == 0) width = row.size();
-            else if (row.size() != width)
-                Fail(lines_.LineOf(rowPath), rowName + " has " + std::to_string(row.size()) + " entries, " + std::to_string(width) + " expected.");
+            else if (row.size() != width) {
+                // TRANSLATORS: the entries a row should have, as in "row 2 of matrix 1 has
+                // 2 entries, 3 expected"; %4 of the sentence after this one.
+                const std::string expected = Format(TrN("%1 expected", "%1 expected", width), width);
+                // TRANSLATORS: %3 is the row's count of entries, %4 the count expected, as
+                // in "3 expected". English says "entries" for one entry too, as it always has.
+                Fail(lines_.LineOf(rowPath), Format(TrN("row %1 of matrix %2 has %3 entries, %4.",
+                                                        "row %1 of matrix %2 has %3 entries, %4.", row.size()),
+                                                    rowNumber, number, row.size(), expected));
+            }
             auto& values = matrix.cells.emplace_back(width);
             for (std::size_t c = 0; c < width; ++c)
-                values[c] = Entry(row[c], lines_.LineOf(rowPath + "/" + std::to_string(c)),
-                                  "entry " + std::to_string(c + 1) + " of " + rowName);
+                values[c] = Entry(row[c], lines_.LineOf(rowPath + "/" + std::to_string(c)), number, rowNumber, c + 1);
         }
         return matrix;
     }
 
-    int Size(const Json& json, const std::string& key, const std::string& name, const char* what)
+    int Size(const Json& json, const std::string& key, int number, const char* what)
     {
+        const bool rows = std::string_view(what) == "rows";
         const auto found = json.find(what);
-        const std::string whatName = std::string(what) + " of " + name;
-        if (found == json.end()) Fail(lines_.LineOf(key), "the number of " + whatName + " is missing.");
+        if (found == json.end())
+            Fail(lines_.LineOf(key), rows ? Format(Tr("the number of rows of matrix %1 is missing."), number)
+                                          : Format(Tr("the number of columns of matrix %1 is missing."), number));
         const int line = lines_.LineOf(key + "/" + what);
         const std::optional<std::int32_t> size = WholeNumber(*found);
-        if (!size) Fail(line, "the number of " + whatName + " is " + Quoted(*found) + ", not a whole number.");
+        if (!size)
+            // TRANSLATORS: %2 is what the file gives, quoted as it is.
+            Fail(line, rows ? Format(Tr("the number of rows of matrix %1 is %2, not a whole number."), number, Quoted(*found))
+                            : Format(Tr("the number of columns of matrix %1 is %2, not a whole number."), number,
+                                     Quoted(*found)));
         if (*size < 1 || *size > kWorkFileMaxSize)
-            Fail(line, name + " has " + std::to_string(*size) + " " + what + ", and a matrix has 1 to 9.");
+            Fail(line, rows ? Format(TrN("matrix %1 has %2 row, and a matrix has 1 to 9.",
+                                         "matrix %1 has %2 rows, and a matrix has 1 to 9.", CountOf(*size)),
+                                     number, *size)
+                            : Format(TrN("matrix %1 has %2 column, and a matrix has 1 to 9.",
+                                         "matrix %1 has %2 columns, and a matrix has 1 to 9.", CountOf(*size)),
+                                     number, *size));
         return *size;
     }
 
-    static std::optional<std::int32_t> Entry(const Json& value, int line, const std::string& name)
+    static std::optional<std::int32_t> Entry(const Json& value, int line, int matrix, std::size_t row, std::size_t col)
     {
         if (value.is_null()) return std::nullopt;
-        if (!value.is_number()) Fail(line, name + " is " + Quoted(value) + ", not a whole number.");
+        const auto notWhole = [&] {
+            // TRANSLATORS: %4 is the entry as the file gives it, quoted as it is or "a list".
+            return Format(Tr("entry %1 of row %2 of matrix %3 is %4, not a whole number."), col, row, matrix,
+                          Quoted(value));
+        };
+        if (!value.is_number()) Fail(line, notWhole());
         const std::optional<std::int32_t> number = WholeNumber(value);
         if (number) return number;
-        if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>())
-            Fail(line, name + " is " + Quoted(value) + ", not a whole number.");
-        Fail(line, name + " is " + Quoted(value) + ", outside the range of -2147483648 to 2147483647.");
+        if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) Fail(line, notWhole());
+        // TRANSLATORS: %4 is the entry as the file gives it.
+        Fail(line, Format(Tr("entry %1 of row %2 of matrix %3 is %4, outside the range of -2147483648 to 2147483647."),
+                          col, row, matrix, Quoted(value)));
     }
 
     // A JSON number that is a whole number within 32 bits; 3.0 is one, as
@@ -419,8 +489,8 @@ std::string WriteWorkFile(const SavedWork& work)
 
 SavedWork ReadWorkFile(std::string_view text)
 {
-    if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(std::to_string(text.size()), kWorkFileMaxBytes));
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception("the file is empty");
+    if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(text.size(), kWorkFileMaxBytes));
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception(Tr("the file is empty"));
 
     ReadPosition position{text.data(), 0};
     PartLines lines(text, position);
@@ -432,17 +502,19 @@ SavedWork ReadWorkFile(std::string_view text)
     } catch (const Json::parse_error& e) {
         // e.byte counts the characters read, the one that failed last.
         const Place place = PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1);
-        const std::string where = "line " + std::to_string(place.line) + ", column " + std::to_string(place.column) + ": ";
         const std::string what = e.what();
         if (what.find("ill-formed UTF-8") != std::string::npos)
-            throw Exception(where + "the text is not UTF-8, as a Brevanta file is.");
+            throw Exception(Format(Tr("line %1, column %2: the text is not UTF-8, as a Brevanta file is."), place.line,
+                                   place.column));
         if (e.byte > text.size() || what.find("unexpected end of input") != std::string::npos)
-            throw Exception(where + "the file ends before its JSON does.");
-        throw Exception(where + "this is not JSON, as a Brevanta file is.");
+            throw Exception(Format(Tr("line %1, column %2: the file ends before its JSON does."), place.line,
+                                   place.column));
+        throw Exception(Format(Tr("line %1, column %2: this is not JSON, as a Brevanta file is."), place.line,
+                               place.column));
     } catch (const Json::exception&) {
         // A number too large for the parser: place it where it stopped.
         const Place place = PlaceOf(text, position.furthest == 0 ? 0 : position.furthest - 1);
-        throw Exception("line " + std::to_string(place.line) + ": a number is too large to read.");
+        throw Exception(Format(Tr("line %1: a number is too large to read."), place.line));
     }
     return Reader(root, lines).Read();
 }
