@@ -11,6 +11,8 @@
 #include "windows/Unit2.h"
 #include "windows/view/WindowZoom.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,9 @@ void AddProgramFeatures(TForm1& form1, TForm2& form2)
     auto showWorksheet = std::make_shared<std::function<void()>>();
     const OpenPracticeTask openTask = AddPracticeFeature(form1, zoom, [showWorksheet] { (*showWorksheet)(); });
     *showWorksheet = AddWorksheetFeature(form1, zoom, openTask);
+    // Each window's opener holds the other's, a ring that would outlive the
+    // main window: it is cut when the main window goes.
+    QObject::connect(&form1, &QObject::destroyed, [showWorksheet] { *showWorksheet = nullptr; });
     AddHistoryFeature(form1);
     AddFilesFeature(form1);
 }
