@@ -5,6 +5,7 @@
 #include "windows/base/Announcer.h"
 #include "windows/practice/AnswerMarks.h"
 #include "windows/base/FailureReport.h"
+#include "windows/base/FormParts.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/MatrixGridModel.h"
 #include "windows/controls/MatrixGridView.h"
@@ -49,23 +50,6 @@ constexpr int kGridLine = 1;
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("PracticeWindow", "0 to 9"),
                                                     QT_TRANSLATE_NOOP("PracticeWindow", "-9 to 9"),
                                                     QT_TRANSLATE_NOOP("PracticeWindow", "-99 to 99")};
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QComboBox* SizeBox(const char* name, const char* accessibleName, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
-    box->setAccessibleName(QCoreApplication::translate("PracticeWindow", accessibleName));
-    return box;
-}
 
 // The frame and the sign of the current cell's verdict, drawn over the
 // student's cell editor, which covers that cell.
@@ -141,9 +125,9 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
 
     // The task: its sizes and range, and its code.
     auto* taskBox = new QGroupBox(QCoreApplication::translate("PracticeWindow", "Task"), this);
-    taskRows1 = SizeBox("taskRows1", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"), taskBox);
-    taskInner = SizeBox("taskInner", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
-    taskCols2 = SizeBox("taskCols2", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"), taskBox);
+    taskRows1 = SizeBox("taskRows1", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"), taskBox);
+    taskInner = SizeBox("taskInner", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
+    taskCols2 = SizeBox("taskCols2", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"), taskBox);
     taskRange = new QComboBox(taskBox);
     taskRange->setObjectName(QStringLiteral("taskRange"));
     for (const char* text : kRangeTexts) taskRange->addItem(QCoreApplication::translate("PracticeWindow", text));

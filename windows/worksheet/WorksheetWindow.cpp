@@ -4,6 +4,7 @@
 #include "windows/base/Announcer.h"
 #include "windows/base/CellText.h"
 #include "windows/base/FailureReport.h"
+#include "windows/base/FormParts.h"
 #include "windows/base/Fonts.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramActions.h"
@@ -49,23 +50,6 @@ constexpr int kFontPixels = 11;
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
                                                     QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
                                                     QT_TRANSLATE_NOOP("WorksheetWindow", "-99 to 99")};
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QComboBox* SizeBox(const char* name, const char* accessibleName, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
-    box->setAccessibleName(QCoreApplication::translate("WorksheetWindow", accessibleName));
-    return box;
-}
 
 QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -140,10 +124,10 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     auto* sizesGroup = new QButtonGroup(this);
     sizesGroup->addButton(sheetMixed);
     sizesGroup->addButton(sheetFixed);
-    sheetRows1 = SizeBox("sheetRows1", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"), choices);
-    sheetInner = SizeBox("sheetInner", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"),
+    sheetRows1 = SizeBox("sheetRows1", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"), choices);
+    sheetInner = SizeBox("sheetInner", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"),
                          choices);
-    sheetCols2 = SizeBox("sheetCols2", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"), choices);
+    sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"), choices);
     sheetRange = new QComboBox(choices);
     sheetRange->setObjectName(QStringLiteral("sheetRange"));
     for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));

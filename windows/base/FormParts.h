@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace brevanta {
+
+// Controls the program's own windows build alike.
+
+// A label named `name` that shows `text` as it is, never as markup.
+QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent);
+
+// A drop-down list of the sizes 1 to 9, named `name`, read out by the
+// translation of `accessibleName` in the catalog context `context` (the
+// caller marks the text with QT_TRANSLATE_NOOP in that context).
+QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent);
+
+} // namespace brevanta
