@@ -11,9 +11,9 @@
 
 namespace brevanta::bench {
 
-inline constexpr int kSize = 9;                                   // 9 x 9 by 9 x 9
-inline constexpr int kCells = kSize * kSize;                      // 81 result cells
-inline constexpr int kLogLines = kCells * (2 * kSize + 3);        // 1,701 lines
+inline constexpr int kSize = 9; // 9 x 9 by 9 x 9
+inline constexpr int kCells = kSize * kSize; // 81 result cells
+inline constexpr int kLogLines = kCells * (2 * kSize + 3); // 1,701 lines
 
 // The text of cell (col, row) of matrix 1 or 2 in every benchmark: two- and
 // three-digit entries, some of them negative, as a class would type them.

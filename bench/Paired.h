@@ -16,7 +16,7 @@
 namespace brevanta::bench {
 
 enum class Clock {
-    Cpu,  // this thread's CPU time: what the code itself costs
+    Cpu, // this thread's CPU time: what the code itself costs
     Real, // wall-clock time: what a user waits for
 };
 

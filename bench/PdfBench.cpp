@@ -112,9 +112,9 @@ int FloorPdf(const std::vector<Printed>& strings, int pages, QByteArray& pdf)
             lastPoints = strings[i].points;
             lastBold = strings[i].bold;
         }
-        painter.drawText(QPointF(static_cast<double>(onPage % 12) * 1.5 * step,
-                                 static_cast<double>(onPage / 12 + 1) * 0.8 * step),
-                         strings[i].text);
+        painter.drawText(
+            QPointF(static_cast<double>(onPage % 12) * 1.5 * step, static_cast<double>(onPage / 12 + 1) * 0.8 * step),
+            strings[i].text);
     }
     painter.end();
     return static_cast<int>((strings.size() + perPage - 1) / perPage);
@@ -144,7 +144,8 @@ bool FloorMatchesProgram()
     const std::vector<Printed> strings = SheetStrings(sheet, pages);
     const int floorPages = FloorPdf(strings, pages, floorBytes);
     std::fprintf(stderr, "worksheet_pdf: %d pages, %zu strings; program %lld bytes, floor %lld bytes\n", pages,
-                 strings.size(), static_cast<long long>(programBytes.size()), static_cast<long long>(floorBytes.size()));
+                 strings.size(), static_cast<long long>(programBytes.size()),
+                 static_cast<long long>(floorBytes.size()));
     if (floorPages != pages || programBytes.isEmpty() || floorBytes.isEmpty()) {
         std::fprintf(stderr, "worksheet_pdf: the floor wrote %d pages\n", floorPages);
         return false;

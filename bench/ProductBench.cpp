@@ -5,12 +5,12 @@
 // text. And Undo and Redo of a 9 x 9 paste against writing the two matrices
 // back by hand.
 #include "HandProduct.h"
+#include "Paired.h"
 #include "workbench/Exceptions.h"
+#include "workbench/Workbench.h"
 #include "workbench/history/History.h"
 #include "workbench/transfer/MatrixText.h"
 #include "workbench/transfer/PasteMatrix.h"
-#include "Paired.h"
-#include "workbench/Workbench.h"
 
 #include <benchmark/benchmark.h>
 

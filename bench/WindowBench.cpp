@@ -12,13 +12,13 @@
 // Runs on whatever platform QT_QPA_PLATFORM names; offscreen when unset.
 #include "HandProduct.h"
 #include "Paired.h"
-#include "windows/controls/MatrixGridView.h"
-#include "windows/controls/StepLogView.h"
 #include "windows/Languages.h"
+#include "windows/ProgramFeatures.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "windows/ProgramFeatures.h"
 #include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
 #include "windows/files/WorkFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -28,16 +28,16 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -278,7 +278,8 @@ void AddMainWindowKinds(QWidget& window)
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
         if (i == 2) continue;
-        for (int cell = 0; cell < 9; ++cell) grid->setItem(cell / 3, cell % 3, new QTableWidgetItem(QStringLiteral("2")));
+        for (int cell = 0; cell < 9; ++cell)
+            grid->setItem(cell / 3, cell % 3, new QTableWidgetItem(QStringLiteral("2")));
         new QLineEdit(grid->viewport());
     }
     auto* panel = new QFrame(&window);
@@ -372,15 +373,16 @@ void StartupGerman(benchmark::State& state)
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    RunPaired(state, Clock::Real, [&] { start("de"); }, [&] { start("en"); });
+    RunPaired(
+        state, Clock::Real, [&] { start("de"); }, [&] { start("en"); });
     InstallLanguage(QStringLiteral("en"), {});
 }
 
 // The German start must really be German, or the figure measures nothing.
 bool GermanStartIsGerman()
 {
-    const bool installed =
-        InstallLanguage(QStringLiteral("de"), {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)});
+    const bool installed = InstallLanguage(QStringLiteral("de"),
+                                           {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)});
     const QString caption = TForm1().findChild<QPushButton*>(QStringLiteral("butGo"))->text();
     InstallLanguage(QStringLiteral("en"), {});
     if (installed && caption == QStringLiteral("Los!")) return true;
@@ -414,8 +416,8 @@ QString WorkFileOfSize(const QTemporaryDir& dir, int size)
 {
     QByteArray text = "{\n  \"version\": 1";
     for (const char* matrix : {"matrix1", "matrix2"}) {
-        text += QByteArray(",\n  \"") + matrix + "\": {\"rows\": " + QByteArray::number(size) +
-                ", \"columns\": " + QByteArray::number(size) + ", \"cells\": [";
+        text += QByteArray(",\n  \"") + matrix + "\": {\"rows\": " + QByteArray::number(size)
+            + ", \"columns\": " + QByteArray::number(size) + ", \"cells\": [";
         for (int r = 0; r < 9; ++r) {
             text += r == 0 ? "\n    [" : ",\n    [";
             for (int c = 0; c < 9; ++c) text += (c == 0 ? "" : ", ") + QByteArray::number(-1000000000 - r * 9 - c);
@@ -456,7 +458,8 @@ std::map<int, QString>& StartFiles()
 void StartupWithFile(benchmark::State& state)
 {
     const QString file = StartFiles()[static_cast<int>(state.range(0))];
-    RunPaired(state, Clock::Real, [&file] { StartWithFile(file); }, [] { StartWithFile(QString()); });
+    RunPaired(
+        state, Clock::Real, [&file] { StartWithFile(file); }, [] { StartWithFile(QString()); });
 }
 
 // Each file really opens at the start: the window shows its matrices at
@@ -465,8 +468,8 @@ bool StartupFilesOpen()
 {
     for (const auto& [size, file] : StartFiles()) {
         QStringList failures;
-        const ErrorReporter previous =
-            SetErrorReporter([&failures](const QString&, const QString& text) { failures << text; });
+        const ErrorReporter previous = SetErrorReporter(
+            [&failures](const QString&, const QString& text) { failures << text; });
         TForm1 form;
         TForm2 about;
         form.SetAboutWindow(&about);
@@ -475,8 +478,8 @@ bool StartupFilesOpen()
         QCoreApplication::processEvents();
         SetErrorReporter(previous);
         const Workbench& wb = form.State();
-        if (!failures.isEmpty() || wb.m1.RowCount() != size || wb.m2.ColCount() != size ||
-            wb.m2.Cell(8, 8) != "-1000000080") {
+        if (!failures.isEmpty() || wb.m1.RowCount() != size || wb.m2.ColCount() != size
+            || wb.m2.Cell(8, 8) != "-1000000080") {
             std::fprintf(stderr, "startup_file: the %dx%d file did not open: %s\n", size, size,
                          qPrintable(failures.join(QLatin1Char(' '))));
             return false;
@@ -497,7 +500,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
     QApplication application(argc, argv);
     for (const int size : {3, 9}) StartFiles()[size] = WorkFileOfSize(scratch, size);
-    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram() || !GermanStartIsGerman() || !StartupFilesOpen()) return 1;
+    if (!DoItFloorMatchesProgram() || !StartupFloorMatchesProgram() || !GermanStartIsGerman() || !StartupFilesOpen())
+        return 1;
 
     for (const auto& [name, function] :
          {std::pair{"doit", &DoIt}, std::pair{"startup", &Startup}, std::pair{"startup_german", &StartupGerman}})

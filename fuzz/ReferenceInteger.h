@@ -18,7 +18,10 @@ namespace brevanta_fuzz {
 inline constexpr std::int64_t kIntMin = -2147483648LL;
 inline constexpr std::int64_t kIntMax = 2147483647LL;
 
-inline bool InIntRange(std::int64_t v) { return v >= kIntMin && v <= kIntMax; }
+inline bool InIntRange(std::int64_t v)
+{
+    return v >= kIntMin && v <= kIntMax;
+}
 
 // The value of a hexadecimal digit of either case, or -1.
 inline int ReferenceHexDigit(char ch)
@@ -30,7 +33,10 @@ inline int ReferenceHexDigit(char ch)
     return -1;
 }
 
-inline bool ReferenceDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
+inline bool ReferenceDecimalDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 // Spaces (only ' '), then either [+-]?[0-9]+ in -2147483648..2147483647 or
 // '$' followed by hex digits whose value fits in 32 bits, read as a two's

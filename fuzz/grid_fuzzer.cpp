@@ -13,9 +13,9 @@
 //   (see Session::Step). GRID_FUZZER_TRACE=1 prints each step to stderr.
 
 #include "Escaped.h"
+#include "ReferenceInteger.h"
 #include "workbench/Exceptions.h"
 #include "workbench/MatrixGrid.h"
-#include "ReferenceInteger.h"
 #include "workbench/Workbench.h"
 
 #include <algorithm>
@@ -69,9 +69,9 @@ std::string gWhat = "start-up";
 }
 
 // The message is built only when the check fails.
-#define CHECK(condition, message)        \
-    do {                                 \
-        if (!(condition)) Fail(message); \
+#define CHECK(condition, message)                                                                                      \
+    do {                                                                                                               \
+        if (!(condition)) Fail(message);                                                                               \
     } while (false)
 
 std::string At(const std::string& grid, int col, int row)
@@ -82,7 +82,7 @@ std::string At(const std::string& grid, int col, int row)
 // The input, read from the front so that hand-written seeds stay readable.
 class Input {
 public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) { }
     bool Done() const { return pos_ >= size_; }
     std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     std::int32_t Int32()
@@ -104,8 +104,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-const std::int32_t kOddNumbers[16] = {0, -1, 1, 2, 3, 8, 9, 12, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
-                                      -1000, 1000, 65536, 13};
+const std::int32_t kOddNumbers[16] = {0,       -1,      1,           2,           3,     8,    9,     12,
+                                      INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1, -1000, 1000, 65536, 13};
 
 // A count for the bare grid: mostly small, sometimes odd, sometimes any
 // 32-bit value.
@@ -113,15 +113,21 @@ std::int32_t AnyCount(Input& in)
 {
     const std::uint8_t b = in.Byte();
     switch (b >> 6) {
-    case 0: return (b & 0x3F) % 16 - 3;
-    case 1: return kOddNumbers[b & 0x0F];
-    default: return in.Int32();
+    case 0:
+        return (b & 0x3F) % 16 - 3;
+    case 1:
+        return kOddNumbers[b & 0x0F];
+    default:
+        return in.Int32();
     }
 }
 
 // A count set straight on a workbench grid: -4 to 12, so that a product
 // over it stays quick and every cell it touches lies in the checked square.
-int SmallCount(Input& in) { return in.Byte() % 17 - 4; }
+int SmallCount(Input& in)
+{
+    return in.Byte() % 17 - 4;
+}
 
 // A column or row for moving the current cell: mostly near the extent.
 int AnyIndex(Input& in)
@@ -133,9 +139,9 @@ int AnyIndex(Input& in)
 // What a dimension box can hold: at most one character, typed or pasted.
 std::string BoxText(Input& in)
 {
-    static const std::string kOdd[] = {"-", "+", " ", "$", "x", "<", "\r", "\n", "\t",
-                                       "\xC3\xA9",      // e acute
-                                       "\xD9\xA3",      // Arabic-Indic digit three
+    static const std::string kOdd[] = {"-",           "+", " ", "$", "x", "<", "\r", "\n", "\t",
+                                       "\xC3\xA9", // e acute
+                                       "\xD9\xA3", // Arabic-Indic digit three
                                        "\xEF\xBC\x93"}; // fullwidth digit three
     const std::uint8_t mode = in.Byte() % 8;
     if (mode <= 4) return std::string(1, static_cast<char>('0' + in.Byte() % 10));
@@ -155,22 +161,54 @@ std::string HexText(std::uint32_t bits, bool lower)
 // NULs and raw bytes.
 std::string CellText(Input& in)
 {
-    static const std::string kOdd[] = {
-        "2147483647", "-2147483648", "2147483648", "-2147483649", "65536", "-65536", "32768", "46340",
-        "46341", "-46341", "$FFFFFFFF", "$80000000", "$7FFFFFFF", "$7fffffff", "00007", "-0", " 3", "3 ",
-        "+5", "-", "1\r\n2", "\r\n", "\r", "\n", std::string("4\0" "2", 3), "x", "99999999999", "1e3"};
+    static const std::string kOdd[] = {"2147483647",
+                                       "-2147483648",
+                                       "2147483648",
+                                       "-2147483649",
+                                       "65536",
+                                       "-65536",
+                                       "32768",
+                                       "46340",
+                                       "46341",
+                                       "-46341",
+                                       "$FFFFFFFF",
+                                       "$80000000",
+                                       "$7FFFFFFF",
+                                       "$7fffffff",
+                                       "00007",
+                                       "-0",
+                                       " 3",
+                                       "3 ",
+                                       "+5",
+                                       "-",
+                                       "1\r\n2",
+                                       "\r\n",
+                                       "\r",
+                                       "\n",
+                                       std::string("4\0"
+                                                   "2",
+                                                   3),
+                                       "x",
+                                       "99999999999",
+                                       "1e3"};
     switch (in.Byte() % 8) {
-    case 0: return in.Bytes(in.Byte() % 13);
+    case 0:
+        return in.Bytes(in.Byte() % 13);
     case 1:
-    case 2: return ReferenceDecimal(static_cast<std::int8_t>(in.Byte()));
-    case 3: return kOdd[in.Byte() % std::size(kOdd)];
-    case 4: return ReferenceDecimal(in.Int32());
+    case 2:
+        return ReferenceDecimal(static_cast<std::int8_t>(in.Byte()));
+    case 3:
+        return kOdd[in.Byte() % std::size(kOdd)];
+    case 4:
+        return ReferenceDecimal(in.Int32());
     case 5: {
         const bool lower = in.Byte() & 1;
         return HexText(static_cast<std::uint32_t>(in.Int32()), lower);
     }
-    case 6: return "";
-    default: return std::string(1, static_cast<char>('0' + in.Byte() % 10));
+    case 6:
+        return "";
+    default:
+        return std::string(1, static_cast<char>('0' + in.Byte() % 10));
     }
 }
 
@@ -194,12 +232,14 @@ std::string RowText(Input& in)
 
 using Texts = std::map<std::pair<int, int>, std::string>; // (row, col) -> a non-empty text
 
-int Clamp(int value, int count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
+int Clamp(int value, int count)
+{
+    return value < 0 ? 0 : value >= count ? count - 1 : value;
+}
 
 struct ShadowGrid {
     ShadowGrid(std::string gridName, int cols, int rows, bool isEditable)
-        : name(std::move(gridName)), colCount(cols < 1 ? 1 : cols), rowCount(rows < 1 ? 1 : rows),
-          editable(isEditable)
+        : name(std::move(gridName)), colCount(cols < 1 ? 1 : cols), rowCount(rows < 1 ? 1 : rows), editable(isEditable)
     {
     }
 
@@ -222,10 +262,8 @@ struct ShadowGrid {
     }
     void Put(int c, int r, std::string_view text)
     {
-        if (text.empty())
-            texts.erase({r, c});
-        else
-            texts[{r, c}] = std::string(text);
+        if (text.empty()) texts.erase({r, c});
+        else texts[{r, c}] = std::string(text);
     }
 
     // The setter rules: no change when equal, 0 or less becomes 1, and a
@@ -253,10 +291,7 @@ struct ShadowGrid {
     }
 
     // Row view: every stored cell of the row goes, at any column.
-    void ClearRow(int r)
-    {
-        texts.erase(texts.lower_bound({r, INT_MIN}), texts.upper_bound({r, INT_MAX}));
-    }
+    void ClearRow(int r) { texts.erase(texts.lower_bound({r, INT_MIN}), texts.upper_bound({r, INT_MAX})); }
     int Add(int r, std::string_view text)
     {
         for (int k = 0; k < colCount; ++k) {
@@ -299,11 +334,16 @@ enum class Failure { None, Convert, Overflow, GridOperation, Other };
 const char* FailureName(Failure kind)
 {
     switch (kind) {
-    case Failure::None: return "no failure";
-    case Failure::Convert: return "EConvertError";
-    case Failure::Overflow: return "EIntOverflow";
-    case Failure::GridOperation: return "EInvalidGridOperation";
-    case Failure::Other: return "another brevanta::Exception";
+    case Failure::None:
+        return "no failure";
+    case Failure::Convert:
+        return "EConvertError";
+    case Failure::Overflow:
+        return "EIntOverflow";
+    case Failure::GridOperation:
+        return "EInvalidGridOperation";
+    case Failure::Other:
+        return "another brevanta::Exception";
     }
     return "?";
 }
@@ -337,8 +377,8 @@ void CheckOutcome(const Outcome& got, const Outcome& expected)
     if (gTrace && got.kind != Failure::None)
         std::fprintf(stderr, "  -> %s %s\n", FailureName(got.kind), Escaped(got.message).c_str());
     CHECK(got.kind == expected.kind && got.message == expected.message,
-          std::string("expected ") + FailureName(expected.kind) + " " + Escaped(expected.message) + ", got " +
-              FailureName(got.kind) + " " + Escaped(got.message));
+          std::string("expected ") + FailureName(expected.kind) + " " + Escaped(expected.message) + ", got "
+              + FailureName(got.kind) + " " + Escaped(got.message));
 }
 
 // What a real grid told its views during one step.
@@ -350,14 +390,14 @@ public:
         grid.AllCellsChanged.Connect([this] { allCells_ = true; });
         grid.ColCountChanging.Connect([this](int from, int to) {
             CHECK(from == grid_.ColCount() && from != to && to >= 1,
-                  "ColCountChanging(" + std::to_string(from) + ", " + std::to_string(to) + ") at ColCount " +
-                      std::to_string(grid_.ColCount()));
+                  "ColCountChanging(" + std::to_string(from) + ", " + std::to_string(to) + ") at ColCount "
+                      + std::to_string(grid_.ColCount()));
         });
         grid.ColCountChanged.Connect([this] { ++colChanges_; });
         grid.RowCountChanging.Connect([this](int from, int to) {
             CHECK(from == grid_.RowCount() && from != to && to >= 1,
-                  "RowCountChanging(" + std::to_string(from) + ", " + std::to_string(to) + ") at RowCount " +
-                      std::to_string(grid_.RowCount()));
+                  "RowCountChanging(" + std::to_string(from) + ", " + std::to_string(to) + ") at RowCount "
+                      + std::to_string(grid_.RowCount()));
         });
         grid.RowCountChanged.Connect([this] { ++rowChanges_; });
         grid.CurrentChanged.Connect([this] { currentChanged_ = true; });
@@ -393,20 +433,23 @@ struct Before {
     int row;
 };
 
-Before Remember(const ShadowGrid& s) { return {s.texts, s.col, s.row}; }
+Before Remember(const ShadowGrid& s)
+{
+    return {s.texts, s.col, s.row};
+}
 
 // The real grid equals its shadow, and its views heard of every change.
 void CheckGrid(const MatrixGrid& g, ShadowGrid& s, Watch& watch, const Before& before)
 {
     CHECK(g.ColCount() == s.colCount && g.RowCount() == s.rowCount,
-          s.name + " is " + std::to_string(g.ColCount()) + " x " + std::to_string(g.RowCount()) + ", expected " +
-              std::to_string(s.colCount) + " x " + std::to_string(s.rowCount) + " (columns x rows)");
+          s.name + " is " + std::to_string(g.ColCount()) + " x " + std::to_string(g.RowCount()) + ", expected "
+              + std::to_string(s.colCount) + " x " + std::to_string(s.rowCount) + " (columns x rows)");
     CHECK(g.ColCount() >= 1 && g.RowCount() >= 1, s.name + " has a count below 1");
     CHECK(g.Col() >= 0 && g.Col() < g.ColCount() && g.Row() >= 0 && g.Row() < g.RowCount(),
           "the current cell of " + At(s.name, g.Col(), g.Row()) + " lies outside the extent");
     CHECK(g.Col() == s.col && g.Row() == s.row,
-          "the current cell is " + At(s.name, g.Col(), g.Row()) + ", expected (" + std::to_string(s.col) + ", " +
-              std::to_string(s.row) + ")");
+          "the current cell is " + At(s.name, g.Col(), g.Row()) + ", expected (" + std::to_string(s.col) + ", "
+              + std::to_string(s.row) + ")");
     CHECK(g.Editable() == s.editable, s.name + " changed whether it is editable");
 
     for (int r = 0; r < kCells; ++r)
@@ -423,9 +466,8 @@ void CheckGrid(const MatrixGrid& g, ShadowGrid& s, Watch& watch, const Before& b
 
     // A view that was not told of a change shows a stale grid.
     CHECK(watch.ColChanges() == s.colChanges && watch.RowChanges() == s.rowChanges,
-          s.name + " announced " + std::to_string(watch.ColChanges()) + "/" + std::to_string(watch.RowChanges()) +
-              " column/row count changes, made " + std::to_string(s.colChanges) + "/" +
-              std::to_string(s.rowChanges));
+          s.name + " announced " + std::to_string(watch.ColChanges()) + "/" + std::to_string(watch.RowChanges())
+              + " column/row count changes, made " + std::to_string(s.colChanges) + "/" + std::to_string(s.rowChanges));
     CHECK(watch.CurrentChanged() || (s.col == before.col && s.row == before.row),
           "the current cell of " + s.name + " moved unannounced");
     std::set<std::pair<int, int>> keys;
@@ -445,7 +487,7 @@ struct ShadowWorkbench {
     ShadowGrid m1{"m1", 3, 3, true};
     ShadowGrid m2{"m2", 3, 3, true};
     ShadowGrid m3{"m3", 3, 3, false};
-    std::array<std::string, 4> boxes{"3", "3", "3", "3"};  // rows1, cols1, rows2, cols2
+    std::array<std::string, 4> boxes{"3", "3", "3", "3"}; // rows1, cols1, rows2, cols2
     std::array<std::string, 4> labels{"3", "3", "3", "3"}; // r1, c1, r2, c2
     std::string stat1 = kEqual;
     std::string stat2 = kResult;
@@ -480,10 +522,8 @@ struct ShadowWorkbench {
         const auto n = ReferenceIntegerValue(text);
         if (!n) return {Failure::Convert, ReferenceNotAnIntegerMessage(text)};
         ShadowGrid& grid = box < 2 ? m1 : m2;
-        if (box % 2 == 0)
-            grid.SetRowCount(static_cast<int>(*n));
-        else
-            grid.SetColCount(static_cast<int>(*n));
+        if (box % 2 == 0) grid.SetRowCount(static_cast<int>(*n));
+        else grid.SetColCount(static_cast<int>(*n));
         loose[box] = false;
         labels[box] = text;
 
@@ -593,13 +633,14 @@ void CheckDimensionRules(const Workbench& wb, const std::array<bool, 6>& loose)
     const int expected[6] = {n[0], n[1], n[2], n[3], n[0], n[3]};
     const char* const what[6] = {"m1 rows", "m1 columns", "m2 rows", "m2 columns", "m3 rows", "m3 columns"};
     for (int i = 0; i < 6; ++i)
-        CHECK(loose[i] || counts[i] == expected[i], std::string(what[i]) + " is " + std::to_string(counts[i]) +
-                                                        ", its label says " + std::to_string(expected[i]));
+        CHECK(loose[i] || counts[i] == expected[i],
+              std::string(what[i]) + " is " + std::to_string(counts[i]) + ", its label says "
+                  + std::to_string(expected[i]));
     const bool equal = wb.c1.Caption() == wb.r2.Caption();
     CHECK(wb.butGo.Enabled() == equal, "\"Do it!\" is enabled while c1 and r2 differ, or the other way round");
     CHECK(wb.stat1.Caption() == (equal ? kEqual : kNotEqual) && wb.stat2.Caption() == (equal ? kResult : kImpossible),
-          "the status lines " + Escaped(wb.stat1.Caption()) + " / " + Escaped(wb.stat2.Caption()) +
-              " do not match the verdict");
+          "the status lines " + Escaped(wb.stat1.Caption()) + " / " + Escaped(wb.stat2.Caption())
+              + " do not match the verdict");
 }
 
 bool HasLineBreakOrNul(const std::string& text)
@@ -622,16 +663,15 @@ Square Cells(const MatrixGrid& g)
 // its ColCount of them, and nothing else at any column; rows from m3's
 // RowCount on are untouched. (A text holding a line break splits; the
 // shadow model covers that case.)
-void CheckCopyEffect(const Square& m3Before, int m3Rows, int m3Cols, const Square& targetBefore,
-                     const MatrixGrid& m3, const MatrixGrid& target, const std::string& name)
+void CheckCopyEffect(const Square& m3Before, int m3Rows, int m3Cols, const Square& targetBefore, const MatrixGrid& m3,
+                     const MatrixGrid& target, const std::string& name)
 {
     CHECK(Cells(m3) == m3Before, "the copy-back changed m3");
     for (int i = 0; i < kCells; ++i) {
         if (i >= m3Rows) {
             for (int c = 0; c < kCells; ++c)
-                CHECK(target.Cell(c, i) == targetBefore[i][c], "the copy-back changed " + At(name, c, i) +
-                                                                    ", beyond m3's " + std::to_string(m3Rows) +
-                                                                    " rows");
+                CHECK(target.Cell(c, i) == targetBefore[i][c],
+                      "the copy-back changed " + At(name, c, i) + ", beyond m3's " + std::to_string(m3Rows) + " rows");
             continue;
         }
         std::vector<std::string> values;
@@ -644,8 +684,9 @@ void CheckCopyEffect(const Square& m3Before, int m3Rows, int m3Cols, const Squar
         if (!plain) continue;
         for (int c = 0; c <= kCells; ++c) {
             const std::string& want = c < static_cast<int>(values.size()) ? values[c] : kNoText;
-            CHECK(target.Cell(c, i) == want, "after the copy-back " + At(name, c, i) + " reads " +
-                                                 Escaped(target.Cell(c, i)) + ", expected " + Escaped(want));
+            CHECK(target.Cell(c, i) == want,
+                  "after the copy-back " + At(name, c, i) + " reads " + Escaped(target.Cell(c, i)) + ", expected "
+                      + Escaped(want));
         }
         CHECK(target.Cell(1000, i).empty(), "the copy-back left a far cell of " + name + " row " + std::to_string(i));
     }
@@ -666,18 +707,42 @@ public:
     {
         for (int i = 0; i < 4; ++i) before_[i] = Remember(Shadow(i));
         switch (in.Byte() % 12) {
-        case 0: BoxStep(in); break;
-        case 1: CellStep(in); break;
-        case 2: CurrentStep(in); break;
-        case 3: BareCountStep(in); break;
-        case 4: LooseCountStep(in); break;
-        case 5: CopyStep(in); break;
-        case 6: ProductStep(); break;
-        case 7: RowTextStep(in); break;
-        case 8: RowAddStep(in); break;
-        case 9: RowClearStep(in); break;
-        case 10: RowInsertDeleteStep(in); break;
-        default: FontStep(); break;
+        case 0:
+            BoxStep(in);
+            break;
+        case 1:
+            CellStep(in);
+            break;
+        case 2:
+            CurrentStep(in);
+            break;
+        case 3:
+            BareCountStep(in);
+            break;
+        case 4:
+            LooseCountStep(in);
+            break;
+        case 5:
+            CopyStep(in);
+            break;
+        case 6:
+            ProductStep();
+            break;
+        case 7:
+            RowTextStep(in);
+            break;
+        case 8:
+            RowAddStep(in);
+            break;
+        case 9:
+            RowClearStep(in);
+            break;
+        case 10:
+            RowInsertDeleteStep(in);
+            break;
+        default:
+            FontStep();
+            break;
         }
         CheckAll();
     }
@@ -691,18 +756,18 @@ public:
             const auto& got = wb_.Memo1.Items();
             std::size_t i = 0;
             while (i < got.size() && i < shadow_.log.size() && got[i] == shadow_.log[i]) ++i;
-            Fail("the step log has " + std::to_string(got.size()) + " lines, expected " +
-                 std::to_string(shadow_.log.size()) + "; first difference at line " + std::to_string(i + 1) + ": " +
-                 (i < got.size() ? Escaped(got[i]) : "(none)") + " vs " +
-                 (i < shadow_.log.size() ? Escaped(shadow_.log[i]) : "(none)"));
+            Fail("the step log has " + std::to_string(got.size()) + " lines, expected "
+                 + std::to_string(shadow_.log.size()) + "; first difference at line " + std::to_string(i + 1) + ": "
+                 + (i < got.size() ? Escaped(got[i]) : "(none)") + " vs "
+                 + (i < shadow_.log.size() ? Escaped(shadow_.log[i]) : "(none)"));
         }
         for (std::size_t i = 0; i < shadow_.steps.size(); ++i) {
             const brevanta::LogStep& got = wb_.Memo1.Step(static_cast<int>(i));
             const auto [r, c, k] = shadow_.steps[i];
             CHECK(got.row == r && got.col == c && got.term == k,
-                  "line " + std::to_string(i + 1) + " of the step log belongs to (" + std::to_string(got.row) + ", " +
-                      std::to_string(got.col) + ", " + std::to_string(got.term) + "), expected (" +
-                      std::to_string(r) + ", " + std::to_string(c) + ", " + std::to_string(k) + ")");
+                  "line " + std::to_string(i + 1) + " of the step log belongs to (" + std::to_string(got.row) + ", "
+                      + std::to_string(got.col) + ", " + std::to_string(got.term) + "), expected (" + std::to_string(r)
+                      + ", " + std::to_string(c) + ", " + std::to_string(k) + ")");
         }
     }
 
@@ -710,19 +775,27 @@ private:
     MatrixGrid& Real(int which)
     {
         switch (which) {
-        case 0: return wb_.m1;
-        case 1: return wb_.m2;
-        case 2: return wb_.m3;
-        default: return bare_;
+        case 0:
+            return wb_.m1;
+        case 1:
+            return wb_.m2;
+        case 2:
+            return wb_.m3;
+        default:
+            return bare_;
         }
     }
     ShadowGrid& Shadow(int which)
     {
         switch (which) {
-        case 0: return shadow_.m1;
-        case 1: return shadow_.m2;
-        case 2: return shadow_.m3;
-        default: return shadowBare_;
+        case 0:
+            return shadow_.m1;
+        case 1:
+            return shadow_.m2;
+        case 2:
+            return shadow_.m3;
+        default:
+            return shadowBare_;
         }
     }
 
@@ -746,8 +819,7 @@ private:
         const Outcome expected = shadow_.BoxChanged(box, text);
         CheckOutcome(Attempt([&] { boxes[box]->SetText(text); }), expected);
         CHECK(boxes[box]->Text() == text, "the box does not hold its new text");
-        if (!converts)
-            CHECK(Snapshot(wb_, box) == unchanged, "a failed box change changed something");
+        if (!converts) CHECK(Snapshot(wb_, box) == unchanged, "a failed box change changed something");
     }
 
     void CellStep(Input& in)
@@ -792,8 +864,8 @@ private:
         const int which = in.Byte() % 3;
         const bool columns = in.Byte() & 1;
         const int count = SmallCount(in);
-        Describe(Shadow(which).name + (columns ? " ColCount" : " RowCount") + " := " + std::to_string(count) +
-                 " behind its box");
+        Describe(Shadow(which).name + (columns ? " ColCount" : " RowCount") + " := " + std::to_string(count)
+                 + " behind its box");
         if (columns) {
             Real(which).SetColCount(count);
             Shadow(which).SetColCount(count);
@@ -835,8 +907,8 @@ private:
         CHECK(Real(which).Rows(row).Count() == g.ColCount(), "a row view's count is not the grid's ColCount");
         if (g.ColCount() <= kMaxTextColumns)
             CHECK(Real(which).Rows(row).Text() == s.RowText(row),
-                  "the text of " + s.name + " row " + std::to_string(row) + " is " +
-                      Escaped(Real(which).Rows(row).Text()) + ", expected " + Escaped(s.RowText(row)));
+                  "the text of " + s.name + " row " + std::to_string(row) + " is "
+                      + Escaped(Real(which).Rows(row).Text()) + ", expected " + Escaped(s.RowText(row)));
     }
 
     void RowTextStep(Input& in)
@@ -880,10 +952,8 @@ private:
         const bool insert = in.Byte() & 1;
         Describe(Shadow(which).name + " row " + std::to_string(row) + (insert ? " insert" : " delete"));
         const Outcome refused{Failure::GridOperation, "Cannot insert or delete rows from grid"};
-        if (insert)
-            CheckOutcome(Attempt([&] { Real(which).Rows(row).Insert(0, "x"); }), refused);
-        else
-            CheckOutcome(Attempt([&] { Real(which).Rows(row).Delete(0); }), refused);
+        if (insert) CheckOutcome(Attempt([&] { Real(which).Rows(row).Insert(0, "x"); }), refused);
+        else CheckOutcome(Attempt([&] { Real(which).Rows(row).Delete(0); }), refused);
     }
 
     void FontStep()
@@ -899,19 +969,19 @@ private:
         const brevanta::DimensionBox* boxes[] = {&wb_.rows1, &wb_.cols1, &wb_.rows2, &wb_.cols2};
         const brevanta::TextLabel* labels[] = {&wb_.r1, &wb_.c1, &wb_.r2, &wb_.c2};
         for (int i = 0; i < 4; ++i) {
-            CHECK(boxes[i]->Text() == shadow_.boxes[i], "box " + std::to_string(i) + " reads " +
-                                                            Escaped(boxes[i]->Text()) + ", expected " +
-                                                            Escaped(shadow_.boxes[i]));
-            CHECK(labels[i]->Caption() == shadow_.labels[i], "label " + std::to_string(i) + " reads " +
-                                                                 Escaped(labels[i]->Caption()) + ", expected " +
-                                                                 Escaped(shadow_.labels[i]));
+            CHECK(boxes[i]->Text() == shadow_.boxes[i],
+                  "box " + std::to_string(i) + " reads " + Escaped(boxes[i]->Text()) + ", expected "
+                      + Escaped(shadow_.boxes[i]));
+            CHECK(labels[i]->Caption() == shadow_.labels[i],
+                  "label " + std::to_string(i) + " reads " + Escaped(labels[i]->Caption()) + ", expected "
+                      + Escaped(shadow_.labels[i]));
         }
         CHECK(wb_.stat1.Caption() == shadow_.stat1 && wb_.stat2.Caption() == shadow_.stat2,
               "the status lines read " + Escaped(wb_.stat1.Caption()) + " / " + Escaped(wb_.stat2.Caption()));
         CHECK(wb_.butGo.Enabled() == shadow_.goEnabled, "the enabled state of \"Do it!\" is wrong");
         CHECK(wb_.Memo1.Count() == static_cast<int>(shadow_.log.size()),
-              "the step log has " + std::to_string(wb_.Memo1.Count()) + " lines, expected " +
-                  std::to_string(shadow_.log.size()));
+              "the step log has " + std::to_string(wb_.Memo1.Count()) + " lines, expected "
+                  + std::to_string(shadow_.log.size()));
         CHECK(wb_.Memo1.FontName() == shadow_.font, "the step log's font is " + Escaped(wb_.Memo1.FontName()));
         CheckDimensionRules(wb_, shadow_.loose);
     }

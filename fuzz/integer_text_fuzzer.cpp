@@ -5,9 +5,9 @@
 // as itself.
 
 #include "Escaped.h"
+#include "ReferenceInteger.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
-#include "ReferenceInteger.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,8 +49,8 @@ void CheckText(std::string_view text)
     if (expected) {
         if (!tried) Fail(text, "TryStrToInt rejects it; the value is " + ReferenceDecimal(*expected));
         if (*tried != *expected)
-            Fail(text, "TryStrToInt gives " + ReferenceDecimal(*tried) + ", the value is " +
-                           ReferenceDecimal(*expected));
+            Fail(text,
+                 "TryStrToInt gives " + ReferenceDecimal(*tried) + ", the value is " + ReferenceDecimal(*expected));
         std::int32_t converted = 0;
         try {
             converted = brevanta::StrToInt(text);
@@ -58,8 +58,8 @@ void CheckText(std::string_view text)
             Fail(text, std::string("StrToInt throws for an integer text: ") + e.what());
         }
         if (converted != *expected)
-            Fail(text, "StrToInt gives " + ReferenceDecimal(converted) + ", the value is " +
-                           ReferenceDecimal(*expected));
+            Fail(text,
+                 "StrToInt gives " + ReferenceDecimal(converted) + ", the value is " + ReferenceDecimal(*expected));
         CheckWrittenForm(text, converted);
         return;
     }

@@ -27,7 +27,8 @@ namespace {
 
 void CheckShape(std::string_view text, const brevanta::MatrixRows& matrix)
 {
-    if (matrix.empty() || matrix.size() > brevanta::kMaxMatrixSize) Fail(text, "rows: " + std::to_string(matrix.size()));
+    if (matrix.empty() || matrix.size() > brevanta::kMaxMatrixSize)
+        Fail(text, "rows: " + std::to_string(matrix.size()));
     const std::size_t cols = matrix.front().size();
     if (cols == 0 || cols > brevanta::kMaxMatrixSize) Fail(text, "columns: " + std::to_string(cols));
     for (const auto& row : matrix) {

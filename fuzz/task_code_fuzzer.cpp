@@ -3,10 +3,10 @@
 // space around it, or is refused with a message for the student. Nothing
 // else may happen.
 
-#include "workbench/CharacterNames.h"
 #include "Escaped.h"
-#include "workbench/practice/Practice.h"
+#include "workbench/CharacterNames.h"
 #include "workbench/TaskCode.h"
+#include "workbench/practice/Practice.h"
 
 #include <cstdint>
 #include <cstdio>

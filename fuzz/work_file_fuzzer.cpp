@@ -20,8 +20,7 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view text, const std::string& what)
 {
-    std::fprintf(stderr, "work_file_fuzzer: for the text %s: %s\n", brevanta_fuzz::Escaped(text).c_str(),
-                 what.c_str());
+    std::fprintf(stderr, "work_file_fuzzer: for the text %s: %s\n", brevanta_fuzz::Escaped(text).c_str(), what.c_str());
     std::abort();
 }
 

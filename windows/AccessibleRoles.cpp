@@ -1,11 +1,11 @@
 #include "windows/AccessibleRoles.h"
 
-#include "windows/base/Announcer.h"
-#include "windows/controls/Frames.h"
-#include "windows/controls/GridAccessible.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/ZilLine.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/Frames.h"
+#include "windows/controls/GridAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -45,8 +45,8 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
     const QMetaObject* type = widget->metaObject();
     const bool plain = type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
     if (plain && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
-        return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                                : QAccessible::Window);
+        return new QAccessibleWidget(widget,
+                                     widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     return nullptr;
 }
 

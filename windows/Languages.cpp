@@ -37,7 +37,8 @@ CatalogFolders ProgramCatalogFolders()
     if (QFileInfo(program.absoluteFilePath(QStringLiteral("../share/brevanta/translations"))).isDir())
         return {QDir::cleanPath(installed),
                 QDir::cleanPath(program.absoluteFilePath(QStringLiteral("../share/brevanta/translations")))};
-    return {program.absoluteFilePath(QStringLiteral("locale")), program.absoluteFilePath(QStringLiteral("translations"))};
+    return {program.absoluteFilePath(QStringLiteral("locale")),
+            program.absoluteFilePath(QStringLiteral("translations"))};
 }
 
 QString RunLanguage(const std::optional<QString>& commandLine)

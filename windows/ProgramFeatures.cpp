@@ -1,15 +1,15 @@
 #include "windows/ProgramFeatures.h"
 
-#include "windows/history/HistoryActions.h"
-#include "windows/files/WorkFiles.h"
-#include "windows/transfer/MatrixTransfer.h"
-#include "windows/transfer/ProductPrint.h"
-#include "windows/practice/PracticeWindow.h"
-#include "windows/worksheet/WorksheetWindow.h"
-#include "windows/base/ProgramActions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/base/ProgramActions.h"
+#include "windows/files/WorkFiles.h"
+#include "windows/history/HistoryActions.h"
+#include "windows/practice/PracticeWindow.h"
+#include "windows/transfer/MatrixTransfer.h"
+#include "windows/transfer/ProductPrint.h"
 #include "windows/view/WindowZoom.h"
+#include "windows/worksheet/WorksheetWindow.h"
 
 #include <QObject>
 

@@ -37,8 +37,8 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 // a display, and so that --help-all shows them.
 struct QtOption {
     const char* name;
-    const char* value;  // nullptr: a switch
-    bool equalsForm;    // also "-name=value"
+    const char* value; // nullptr: a switch
+    bool equalsForm; // also "-name=value"
     bool separateValue; // the value as the next argument
     const char* description;
 };
@@ -111,7 +111,8 @@ bool TakesNextArgument(const QString& argument, bool worksheet)
     if (name == kZoom || name == kLang) return true;
     if (name == kTitle) return worksheet;
     for (const WorksheetOptionHelp& option : kWorksheetOptionHelp)
-        if (!option.value.empty() && name == QLatin1String(option.name.data(), static_cast<qsizetype>(option.name.size())))
+        if (!option.value.empty()
+            && name == QLatin1String(option.name.data(), static_cast<qsizetype>(option.name.size())))
             return true;
     return false;
 }
@@ -121,11 +122,12 @@ bool TakesNextArgument(const QString& argument, bool worksheet)
 void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
 {
     parser.setApplicationDescription(QStringLiteral("Multiplies integer matrices step by step."));
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp},
-                                        QStringLiteral("Shows the options and ends.")));
-    parser.addOption(QCommandLineOption(kHelpAll, QStringLiteral("Shows the options, Qt's standard options too, and ends.")));
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), kVersion},
-                                        QStringLiteral("Shows the version and ends.")));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}, QStringLiteral("Shows the options and ends.")));
+    parser.addOption(
+        QCommandLineOption(kHelpAll, QStringLiteral("Shows the options, Qt's standard options too, and ends.")));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version and ends.")));
     parser.addOption(QCommandLineOption(kZoom,
                                         QStringLiteral("Shows the windows at PERCENT of their size for this run: %1.")
                                             .arg(QString::fromStdString(ZoomLevelList())),
@@ -244,21 +246,21 @@ QString NotKeptText(const QSettings& settings, SettingsFault fault)
     const QString file = settings.fileName();
     const QString reason = settings.status() == QSettings::FormatError
         ? QStringLiteral("it is not in the settings format")
-        : fault == SettingsFault::CannotRead ? ReadProblem(file) : WriteProblem(file);
+        : fault == SettingsFault::CannotRead ? ReadProblem(file)
+                                             : WriteProblem(file);
     return QString::fromStdString(ZoomNotKeptText(fault, file.toStdString(), reason.toStdString()));
 }
 
 void KeepZoom(Zoom& zoom, Announcer* announcer, std::shared_ptr<bool> told)
 {
-    QObject::connect(&zoom, &Zoom::LevelChanged, &zoom,
-                     [announcer = QPointer<Announcer>(announcer), told](int level) {
-                         QSettings settings = ProgramSettings();
-                         settings.setValue(kZoomKey, level);
-                         settings.sync();
-                         if (settings.status() == QSettings::NoError || *told) return;
-                         *told = true;
-                         SayNotKept(NotKeptText(settings, SettingsFault::CannotWrite), announcer);
-                     });
+    QObject::connect(&zoom, &Zoom::LevelChanged, &zoom, [announcer = QPointer<Announcer>(announcer), told](int level) {
+        QSettings settings = ProgramSettings();
+        settings.setValue(kZoomKey, level);
+        settings.sync();
+        if (settings.status() == QSettings::NoError || *told) return;
+        *told = true;
+        SayNotKept(NotKeptText(settings, SettingsFault::CannotWrite), announcer);
+    });
 }
 
 } // namespace
@@ -318,13 +320,17 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                        QStringLiteral("Unexpected argument '%1': %2 opens one file at a time.").arg(files[1], program));
 
     CommandLine line;
-    if (parser.isSet(kVersion)) line.out += program + QLatin1Char(' ') + QStringLiteral(BREVANTA_VERSION) + QLatin1Char('\n');
+    if (parser.isSet(kVersion))
+        line.out += program + QLatin1Char(' ') + QStringLiteral(BREVANTA_VERSION) + QLatin1Char('\n');
     if (parser.isSet(kHelpAll)) line.out += HelpText(program, true);
     else if (parser.isSet(kHelp)) line.out += HelpText(program, false);
     if (!line.out.isEmpty()) line.ask = CommandLine::Ask::Answer;
     if (parser.isSet(kZoom)) line.zoom = parser.value(kZoom);
     if (!files.isEmpty()) {
-        if (worksheet) return Mistake(program, QStringLiteral("--worksheet opens no file: '%1' is not one of its options.").arg(files.first()));
+        if (worksheet)
+            return Mistake(
+                program,
+                QStringLiteral("--worksheet opens no file: '%1' is not one of its options.").arg(files.first()));
         line.file = files.first();
     }
     if (parser.isSet(kLang)) {
@@ -332,7 +338,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         const QString value = parser.value(kLang);
         const auto shipped = ShippedLanguage(value.toStdString());
         if (!shipped)
-            return Mistake(program, QStringLiteral("Unknown language '%1'; the languages are %2.").arg(value, LanguageList()));
+            return Mistake(program,
+                           QStringLiteral("Unknown language '%1'; the languages are %2.").arg(value, LanguageList()));
         line.language = QString::fromLatin1(shipped->data(), static_cast<qsizetype>(shipped->size()));
     }
     if (!worksheet) {

@@ -17,8 +17,8 @@ class Zoom;
 // with no display at all.
 struct CommandLine {
     enum class Ask {
-        Run,     // open the windows
-        Answer,  // print `out`, end with status 0
+        Run, // open the windows
+        Answer, // print `out`, end with status 0
         Mistake, // print `err`, end with status 2
         Worksheet, // write the worksheet `worksheet` asks for, open no window
     };

@@ -1,20 +1,20 @@
 #include "windows/Unit1.h"
 
+#include "windows/ZilLine.h"
 #include "windows/base/Announcer.h"
 #include "windows/base/CellText.h"
-#include "windows/controls/DimensionCombo.h"
 #include "windows/base/FailureReport.h"
 #include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
-#include "windows/controls/Frames.h"
-#include "windows/controls/MatrixGridView.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/base/ProgramColours.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/Frames.h"
+#include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
 #include "workbench/Spoken.h"
 #include "workbench/StepMarks.h"
 #include "workbench/UserStep.h"
-#include "windows/ZilLine.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -118,14 +118,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     follow(wb_.stat1, stat1, Size::FitsText);
     stat2 = MakeLabel(this, "stat2", text(wb_.stat2), {208, 240, 220, 13}, Size::FitsText);
     follow(wb_.stat2, stat2, Size::FitsText);
-    Label10 = MakeLabel(this, "Label10", QCoreApplication::translate("TForm1", "Rows"), {8, 168, 27, 13}, Size::FitsText);
-    Label11 = MakeLabel(this, "Label11", QCoreApplication::translate("TForm1", "Columns"), {200, 168, 40, 13}, Size::FitsText);
-    Label12 = MakeLabel(this, "Label12", QCoreApplication::translate("TForm1", "Rows"), {360, 168, 27, 13}, Size::FitsText);
-    Label13 = MakeLabel(this, "Label13", QCoreApplication::translate("TForm1", "Columns"), {552, 168, 40, 13}, Size::FitsText);
-    label2 = MakeLabel(this, "label2", QCoreApplication::translate("TForm1", "Answer ---->"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
+    Label10 = MakeLabel(this, "Label10", QCoreApplication::translate("TForm1", "Rows"), {8, 168, 27, 13},
+                        Size::FitsText);
+    Label11 = MakeLabel(this, "Label11", QCoreApplication::translate("TForm1", "Columns"), {200, 168, 40, 13},
+                        Size::FitsText);
+    Label12 = MakeLabel(this, "Label12", QCoreApplication::translate("TForm1", "Rows"), {360, 168, 27, 13},
+                        Size::FitsText);
+    Label13 = MakeLabel(this, "Label13", QCoreApplication::translate("TForm1", "Columns"), {552, 168, 40, 13},
+                        Size::FitsText);
+    label2 = MakeLabel(this, "label2", QCoreApplication::translate("TForm1", "Answer ---->"), {272, 432, 97, 13},
+                       Size::Fixed, Qt::AlignRight);
     label2->setFont(LayoutFont("MS Sans Serif", 11, true));
-    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm1", "<---- Calculations"), {272, 408, 97, 13}, Size::Fixed,
-                       Qt::AlignRight);
+    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm1", "<---- Calculations"), {272, 408, 97, 13},
+                       Size::Fixed, Qt::AlignRight);
     Label3->setFont(LayoutFont("MS Sans Serif", 11, true));
 
     m1 = Place(new MatrixGridView(wb_.m1, mFilter(&wb_.m1), this), "m1", {8, 8, 313, 153});
@@ -177,19 +182,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     butGo->setEnabled(wb_.butGo.Enabled());
     connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
     connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));
-    Button1 = MakeButton(this, "Button1", QCoreApplication::translate("TForm1", "Copy to Matrix 1"), {272, 272, 97, 25});
+    Button1 = MakeButton(this, "Button1", QCoreApplication::translate("TForm1", "Copy to Matrix 1"),
+                         {272, 272, 97, 25});
     connect(Button1, &QPushButton::clicked, this, runs([this] {
-        const UserStep step(wb_, UserStepName::CopyToMatrix1);
-        wb_.Button1Click();
-    }));
-    Button2 = MakeButton(this, "Button2", QCoreApplication::translate("TForm1", "Copy to Matrix 2"), {272, 304, 97, 25});
+                const UserStep step(wb_, UserStepName::CopyToMatrix1);
+                wb_.Button1Click();
+            }));
+    Button2 = MakeButton(this, "Button2", QCoreApplication::translate("TForm1", "Copy to Matrix 2"),
+                         {272, 304, 97, 25});
     connect(Button2, &QPushButton::clicked, this, runs([this] {
-        const UserStep step(wb_, UserStepName::CopyToMatrix2);
-        wb_.Button2Click();
-    }));
+                const UserStep step(wb_, UserStepName::CopyToMatrix2);
+                wb_.Button2Click();
+            }));
     Button3 = MakeButton(this, "Button3", QCoreApplication::translate("TForm1", "Exit"), {272, 368, 97, 25});
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    Memo1 = Place(new StepLogView(wb_.Memo1, [this] { Memo1DblClick(); }, this), "Memo1", {0, 272, 265, 177});
+    Memo1 = Place(new StepLogView(
+                      wb_.Memo1, [this] { Memo1DblClick(); }, this),
+                  "Memo1", {0, 272, 265, 177});
     // The selected log line marks the cells it is about in the three grids.
     connections_.push_back(wb_.Memo1.ItemIndexChanged.ConnectScoped([this] {
         const StepMarks marks = SelectedMarks(wb_.Memo1);
@@ -203,10 +212,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     // A screen reader drops the status lines' changes while the focus is in
     // a box: the verdict is said when it flips, and so is a finished product.
     announcer = new Announcer(this);
-    connections_.push_back(wb_.VerdictChanged.ConnectScoped(
-        [this] { announcer->Say(Text(VerdictAnnouncement(wb_))); }));
-    connections_.push_back(wb_.ProductDone.ConnectScoped(
-        [this] { announcer->Say(Text(ProductAnnouncement(wb_))); }));
+    connections_.push_back(
+        wb_.VerdictChanged.ConnectScoped([this] { announcer->Say(Text(VerdictAnnouncement(wb_))); }));
+    connections_.push_back(wb_.ProductDone.ConnectScoped([this] { announcer->Say(Text(ProductAnnouncement(wb_))); }));
 
     // What assistive technology says of each control beyond what it shows.
     // A label's name is its caption: a screen reader reads the number or the
@@ -222,7 +230,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         {Label1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2")},
         {m1, QT_TRANSLATE_NOOP("TForm1", "Matrix 1"), QT_TRANSLATE_NOOP("TForm1", "First factor of the product")},
         {m2, QT_TRANSLATE_NOOP("TForm1", "Matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Second factor of the product")},
-        {m3, QT_TRANSLATE_NOOP("TForm1", "Result"), QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2, filled by Do it!")},
+        {m3, QT_TRANSLATE_NOOP("TForm1", "Result"),
+         QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2, filled by Do it!")},
         {Label10, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
         {Label11, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
         {Label12, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
@@ -234,7 +243,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         {rows2, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
         {cols2, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
         {Panel1, QT_TRANSLATE_NOOP("TForm1", "Dimensions"),
-         QT_TRANSLATE_NOOP("TForm1", "Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions")},
+         QT_TRANSLATE_NOOP(
+             "TForm1",
+             "Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions")},
         {r1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
         {Label6, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1: rows by columns")},
         {c1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
@@ -242,23 +253,30 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         {Label7, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 2: rows by columns")},
         {c2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
         {ZilLine1, QT_TRANSLATE_NOOP("TForm1", "Inner dimensions"),
-         QT_TRANSLATE_NOOP("TForm1", "Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal")},
+         QT_TRANSLATE_NOOP(
+             "TForm1", "Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal")},
         {ZilLine2, QT_TRANSLATE_NOOP("TForm1", "Outer dimensions"),
-         QT_TRANSLATE_NOOP("TForm1", "Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result")},
-        {stat1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2")},
-        {stat2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2")},
-        {butGo, nullptr, QT_TRANSLATE_NOOP("TForm1", "Multiplies matrix 1 by matrix 2 into the result, logging every step")},
+         QT_TRANSLATE_NOOP(
+             "TForm1", "Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result")},
+        {stat1, nullptr,
+         QT_TRANSLATE_NOOP("TForm1", "Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2")},
+        {stat2, nullptr,
+         QT_TRANSLATE_NOOP("TForm1", "Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2")},
+        {butGo, nullptr,
+         QT_TRANSLATE_NOOP("TForm1", "Multiplies matrix 1 by matrix 2 into the result, logging every step")},
         {Button1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 1")},
         {Button2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 2")},
         {Button3, nullptr, QT_TRANSLATE_NOOP("TForm1", "Ends the program")},
         {Button4, nullptr, QT_TRANSLATE_NOOP("TForm1", "Shows the program's name, version and author")},
         {label2, nullptr, QT_TRANSLATE_NOOP("TForm1", "The result is to the right")},
         {Label3, nullptr, QT_TRANSLATE_NOOP("TForm1", "The steps of the product are listed to the left")},
-        {Memo1, QT_TRANSLATE_NOOP("TForm1", "Calculations"), QT_TRANSLATE_NOOP("TForm1", "Every step of the last product, one line each")},
+        {Memo1, QT_TRANSLATE_NOOP("TForm1", "Calculations"),
+         QT_TRANSLATE_NOOP("TForm1", "Every step of the last product, one line each")},
     };
     for (const auto& [widget, name, description] : accessible) {
         if (name) {
-            if (auto* grid = qobject_cast<MatrixGridView*>(widget)) grid->SetMatrixName(QCoreApplication::translate("TForm1", name));
+            if (auto* grid = qobject_cast<MatrixGridView*>(widget))
+                grid->SetMatrixName(QCoreApplication::translate("TForm1", name));
             else widget->setAccessibleName(QCoreApplication::translate("TForm1", name));
         }
         widget->setAccessibleDescription(QCoreApplication::translate("TForm1", description));
@@ -271,8 +289,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Label12->setBuddy(rows2);
     Label13->setBuddy(cols2);
 
-    QWidget* const tabOrder[] = {m1, m2, rows1, cols1, rows2, cols2, m3, butGo,
-                                 Button1, Button2, Button3, Memo1, Button4};
+    QWidget* const tabOrder[] = {m1,    m2,      rows1,   cols1,   rows2, cols2,  m3,
+                                 butGo, Button1, Button2, Button3, Memo1, Button4};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     actions_ = new ProgramActions(*this, {m1, m2, m3, Memo1, Panel1}, {m1, m2});

@@ -6,8 +6,8 @@
 #include "windows/controls/Frames.h"
 #include "workbench/Spoken.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +51,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Image1->setAccessibleName(QCoreApplication::translate("TForm2", "Brevanta icon"));
 
     // The version comes from the build, the one place that states it.
-    Label1 = MakeLabel(this, "Label1", QCoreApplication::translate("TForm2", "Brevanta %1").arg(QStringLiteral(BREVANTA_VERSION)));
+    Label1 = MakeLabel(this, "Label1",
+                       QCoreApplication::translate("TForm2", "Brevanta %1").arg(QStringLiteral(BREVANTA_VERSION)));
     Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();
@@ -62,7 +63,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Bevel1->setGeometry(0, 64, 217, 17);
 
     Label2 = MakeLabel(this, "Label2",
-                       QCoreApplication::translate("TForm2", "Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
+                       QCoreApplication::translate(
+                           "TForm2", "Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 80, 193, 33);
 

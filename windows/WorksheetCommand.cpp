@@ -22,7 +22,6 @@ void SayError(const std::string& message)
     std::fprintf(stderr, "brevanta: %s\n", message.c_str());
 }
 
-
 std::uint64_t FreshEntropy()
 {
     std::random_device device;

@@ -25,7 +25,7 @@ namespace {
 // and pen styles, so the lines are collected as exact rectangles.
 class EdgeWalk {
 public:
-    EdgeWalk(QPoint start, int width) : current_(start), width_(width) {}
+    EdgeWalk(QPoint start, int width) : current_(start), width_(width) { }
 
     void moveTo(QPoint end) { current_ = end; }
 
@@ -67,8 +67,7 @@ QDebug operator<<(QDebug debug, TLinePositions positions)
     debug.nospace() << "TLinePositions{";
     const char* separator = "";
     for (const auto& [position, name] : {std::pair{lpLeft, "lpLeft"}, std::pair{lpTop, "lpTop"},
-                                         std::pair{lpRight, "lpRight"},
-                                         std::pair{lpBottom, "lpBottom"}}) {
+                                         std::pair{lpRight, "lpRight"}, std::pair{lpBottom, "lpBottom"}}) {
         if (!positions.contains(position)) continue;
         debug << separator << name;
         separator = ", ";
@@ -125,10 +124,8 @@ void TZilLine::paintEvent(QPaintEvent* /*event*/)
     // over without drawing, so each edge still starts at its own corner.
     EdgeWalk walk({0, 0}, pen);
     const auto edge = [&](TLinePosition position, QPoint end) {
-        if (drawLines_.contains(position))
-            walk.lineTo(end);
-        else
-            walk.moveTo(end);
+        if (drawLines_.contains(position)) walk.lineTo(end);
+        else walk.moveTo(end);
     };
     edge(lpTop, {w - 1, 0});
     edge(lpRight, {w - 1, h - 1});

@@ -30,7 +30,7 @@ public:
     // The empty set.
     constexpr TLinePositions() noexcept = default;
     // A set of one edge, so that an edge can stand where a set is expected.
-    constexpr TLinePositions(TLinePosition position) noexcept : bits_(bitOf(position)) {}
+    constexpr TLinePositions(TLinePosition position) noexcept : bits_(bitOf(position)) { }
     constexpr TLinePositions(std::initializer_list<TLinePosition> positions) noexcept
     {
         for (const TLinePosition position : positions) bits_ |= bitOf(position);
@@ -47,20 +47,14 @@ public:
 
     constexpr std::uint8_t bits() const noexcept { return bits_; }
     constexpr bool isEmpty() const noexcept { return bits_ == 0; }
-    constexpr bool contains(TLinePosition position) const noexcept
-    {
-        return (bits_ & bitOf(position)) != 0;
-    }
+    constexpr bool contains(TLinePosition position) const noexcept { return (bits_ & bitOf(position)) != 0; }
 
     constexpr TLinePositions& operator|=(TLinePositions other) noexcept
     {
         bits_ = static_cast<std::uint8_t>(bits_ | other.bits_);
         return *this;
     }
-    friend constexpr TLinePositions operator|(TLinePositions a, TLinePositions b) noexcept
-    {
-        return a |= b;
-    }
+    friend constexpr TLinePositions operator|(TLinePositions a, TLinePositions b) noexcept { return a |= b; }
     friend constexpr bool operator==(TLinePositions, TLinePositions) noexcept = default;
 
 private:

@@ -1,12 +1,12 @@
 #include "windows/AccessibleRoles.h"
-#include "windows/base/FailureReport.h"
 #include "windows/Languages.h"
-#include "windows/files/WorkFiles.h"
 #include "windows/ProgramFeatures.h"
 #include "windows/StartOptions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/WorksheetCommand.h"
+#include "windows/base/FailureReport.h"
+#include "windows/files/WorkFiles.h"
 #include "windows/view/WindowZoom.h"
 
 #include <QApplication>

@@ -34,9 +34,15 @@ std::optional<std::uint8_t> ValueOf(char32_t ch)
 CodeCharacters::Fault FaultOf(const Utf8Character& ch)
 {
     switch (ch.valid ? ch.code : 0) {
-    case '0': case 'O': case 'o':
+    case '0':
+    case 'O':
+    case 'o':
         return CodeCharacters::Fault::ZeroOrO;
-    case '1': case 'I': case 'i': case 'L': case 'l':
+    case '1':
+    case 'I':
+    case 'i':
+    case 'L':
+    case 'l':
         return CodeCharacters::Fault::OneIOrL;
     default:
         return CodeCharacters::Fault::Other;

@@ -20,10 +20,10 @@ inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWX
 struct CodeCharacters {
     enum class Fault {
         None,
-        Empty,   // nothing but white space
+        Empty, // nothing but white space
         ZeroOrO, // a 0 or an O (either case)
         OneIOrL, // a 1, an I or an L (either case)
-        Other,   // any other character the codes do not use
+        Other, // any other character the codes do not use
     };
     Fault fault = Fault::None;
     // How many characters the code has, when it has no fault.

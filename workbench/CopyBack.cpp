@@ -12,7 +12,13 @@ void Workbench::CopyResultInto(MatrixGrid& source, MatrixGrid& target)
     for (int i = 0; i < n; ++i) target.Rows(i).SetText(source.Rows(i).Text());
 }
 
-void Workbench::Button1Click(Control*) { CopyResultInto(m3, m1); }
-void Workbench::Button2Click(Control*) { CopyResultInto(m3, m2); }
+void Workbench::Button1Click(Control*)
+{
+    CopyResultInto(m3, m1);
+}
+void Workbench::Button2Click(Control*)
+{
+    CopyResultInto(m3, m2);
+}
 
 } // namespace brevanta

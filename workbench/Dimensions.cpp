@@ -7,8 +7,8 @@
 
 namespace brevanta {
 
-void Workbench::DimensionChange(const DimensionBox& box, MatrixGrid& grid,
-                                void (MatrixGrid::*setCount)(int), TextLabel& label)
+void Workbench::DimensionChange(const DimensionBox& box, MatrixGrid& grid, void (MatrixGrid::*setCount)(int),
+                                TextLabel& label)
 {
     const std::string text = box.Text();
     // Convert before touching anything: a failed change changes nothing.
@@ -20,10 +20,22 @@ void Workbench::DimensionChange(const DimensionBox& box, MatrixGrid& grid,
     CheckDimensions();
 }
 
-void Workbench::rows1Change(Control*) { DimensionChange(rows1, m1, &MatrixGrid::SetRowCount, r1); }
-void Workbench::cols1Change(Control*) { DimensionChange(cols1, m1, &MatrixGrid::SetColCount, c1); }
-void Workbench::rows2Change(Control*) { DimensionChange(rows2, m2, &MatrixGrid::SetRowCount, r2); }
-void Workbench::cols2Change(Control*) { DimensionChange(cols2, m2, &MatrixGrid::SetColCount, c2); }
+void Workbench::rows1Change(Control*)
+{
+    DimensionChange(rows1, m1, &MatrixGrid::SetRowCount, r1);
+}
+void Workbench::cols1Change(Control*)
+{
+    DimensionChange(cols1, m1, &MatrixGrid::SetColCount, c1);
+}
+void Workbench::rows2Change(Control*)
+{
+    DimensionChange(rows2, m2, &MatrixGrid::SetRowCount, r2);
+}
+void Workbench::cols2Change(Control*)
+{
+    DimensionChange(cols2, m2, &MatrixGrid::SetColCount, c2);
+}
 
 void Workbench::CheckDimensions()
 {

@@ -20,7 +20,7 @@ struct FailedCell {
 // text the user pasted may hold a NUL that what() would stop at.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) { }
     const std::string& Message() const { return message_; }
     // The cell whose text failed, when the failure is a cell's.
     const std::optional<FailedCell>& Cell() const { return cell_; }

@@ -13,7 +13,7 @@ namespace brevanta {
 // A text shown by the window: the dimension labels and the status lines.
 class TextLabel : public Control {
 public:
-    explicit TextLabel(std::string caption) : caption_(std::move(caption)) {}
+    explicit TextLabel(std::string caption) : caption_(std::move(caption)) { }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption)
     {
@@ -50,7 +50,7 @@ class DimensionBox : public Control {
 public:
     static constexpr int MaxLength = 1;
 
-    explicit DimensionBox(std::string text) : text_(std::move(text)) {}
+    explicit DimensionBox(std::string text) : text_(std::move(text)) { }
 
     const std::string& Text() const { return text_; }
     // Stores the new text of the edit field and raises OnChange. The edit
@@ -73,7 +73,7 @@ public:
     }
     bool WholeTextSelected() const { return wholeTextSelected_; }
 
-    Listeners<> OnChange;           // the text changed; the handler runs here
+    Listeners<> OnChange; // the text changed; the handler runs here
     Listeners<> SelectAllRequested; // the window selects its edit field's text
 
 private:
@@ -100,7 +100,7 @@ class StepLog : public Control {
 public:
     static constexpr int kNoItem = -1;
 
-    explicit StepLog(std::string fontName) : fontName_(std::move(fontName)) {}
+    explicit StepLog(std::string fontName) : fontName_(std::move(fontName)) { }
 
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }

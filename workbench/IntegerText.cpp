@@ -51,8 +51,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
         magnitude = magnitude * 10 + digit;
         if (magnitude > limit) return std::nullopt;
     }
-    if (negative)
-        return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    if (negative) return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
     return static_cast<std::int32_t>(magnitude);
 }
 

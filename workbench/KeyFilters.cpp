@@ -7,7 +7,10 @@ namespace {
 
 constexpr std::uint8_t kNoKey = 0;
 
-bool IsDigit(std::uint8_t key) { return key >= '0' && key <= '9'; }
+bool IsDigit(std::uint8_t key)
+{
+    return key >= '0' && key <= '9';
+}
 
 } // namespace
 

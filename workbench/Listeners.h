@@ -12,8 +12,8 @@ namespace brevanta {
 class ScopedConnection {
 public:
     ScopedConnection() = default;
-    explicit ScopedConnection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    ScopedConnection(ScopedConnection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
+    explicit ScopedConnection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) { }
+    ScopedConnection(ScopedConnection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) { }
     ScopedConnection& operator=(ScopedConnection&& other) noexcept
     {
         if (this != &other) {

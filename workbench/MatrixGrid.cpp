@@ -20,9 +20,7 @@ void CheckIndex(int col, int row)
 } // namespace
 
 MatrixGrid::MatrixGrid(int colCount, int rowCount, bool editable)
-    : colCount_(colCount < 1 ? 1 : colCount),
-      rowCount_(rowCount < 1 ? 1 : rowCount),
-      editable_(editable)
+    : colCount_(colCount < 1 ? 1 : colCount), rowCount_(rowCount < 1 ? 1 : rowCount), editable_(editable)
 {
 }
 
@@ -38,12 +36,18 @@ void MatrixGrid::SetCell(int col, int row, std::string_view text)
     const auto r = static_cast<std::size_t>(row);
     const auto c = static_cast<std::size_t>(col);
     if (r >= texts_.size()) {
-        if (text.empty()) { CellWritten(col, row); return; } // nothing to store
+        if (text.empty()) {
+            CellWritten(col, row);
+            return;
+        } // nothing to store
         texts_.resize(r + 1);
     }
     auto& line = texts_[r];
     if (c >= line.size()) {
-        if (text.empty()) { CellWritten(col, row); return; }
+        if (text.empty()) {
+            CellWritten(col, row);
+            return;
+        }
         line.resize(c + 1);
     }
     line[c].assign(text);

@@ -61,11 +61,11 @@ public:
     void EndUpdate();
 
     // What a view listens to.
-    Listeners<int, int> CellChanged;          // (col, row), after the write
-    Listeners<> AllCellsChanged;              // after a batch of writes
-    Listeners<int, int> ColCountChanging;     // (old, new), before the change
+    Listeners<int, int> CellChanged; // (col, row), after the write
+    Listeners<> AllCellsChanged; // after a batch of writes
+    Listeners<int, int> ColCountChanging; // (old, new), before the change
     Listeners<> ColCountChanged;
-    Listeners<int, int> RowCountChanging;     // (old, new), before the change
+    Listeners<int, int> RowCountChanging; // (old, new), before the change
     Listeners<> RowCountChanged;
     Listeners<> CurrentChanged;
 
@@ -93,7 +93,7 @@ private:
 // The row view of one grid row: Count items, item k being cell (k, row).
 class MatrixRowView {
 public:
-    MatrixRowView(MatrixGrid& grid, int row) : grid_(grid), row_(row) {}
+    MatrixRowView(MatrixGrid& grid, int row) : grid_(grid), row_(row) { }
 
     // The grid's ColCount at the moment of use, whatever the row.
     int Count() const { return grid_.ColCount(); }

@@ -3,8 +3,8 @@
 
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
-#include "workbench/Words.h"
 #include "workbench/StepLines.h"
+#include "workbench/Words.h"
 
 #include <new>
 

@@ -53,8 +53,8 @@ std::string ProductAnnouncement(const Workbench& wb);
 // 3"), what a shortened message says of the rest, the name of the whole
 // message's field, and the description made of those sentences.
 inline constexpr std::string_view kErrorIconName = N_("Error");
-inline constexpr std::string_view kShortenedMessageNote =
-    N_("The message is shortened; Show Details gives the whole of it");
+inline constexpr std::string_view kShortenedMessageNote = N_(
+    "The message is shortened; Show Details gives the whole of it");
 inline constexpr std::string_view kWholeMessageName = N_("Whole message");
 // What the error box says of a failure that brought no message of its own.
 inline constexpr std::string_view kOutOfMemory = N_("Out of memory");

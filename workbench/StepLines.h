@@ -98,8 +98,8 @@ private:
 // writes every number.
 struct StepWords {
     detail::LinePattern cellStart; // "Now at row %1, col %2"
-    detail::LinePattern total;     // "%1 added to total, which is now %2"
-    std::string_view finished;     // "Finished cell!"
+    detail::LinePattern total; // "%1 added to total, which is now %2"
+    std::string_view finished; // "Finished cell!"
 
     static StepWords Current()
     {
@@ -113,7 +113,10 @@ inline std::string CellStartLine(const StepWords& words, int r, int c)
 {
     return words.cellStart.Line(r, c);
 }
-inline std::string CellStartLine(int r, int c) { return CellStartLine(StepWords::Current(), r, c); }
+inline std::string CellStartLine(int r, int c)
+{
+    return CellStartLine(StepWords::Current(), r, c);
+}
 // "5 x 3 = 15": a term of the cell's sum. Numbers and the times sign only,
 // the same in every language.
 inline std::string TermLine(std::int32_t a, std::int32_t b, std::int32_t p)
@@ -134,6 +137,9 @@ inline std::string TotalLine(const StepWords& words, std::int32_t p, std::int32_
 {
     return words.total.Line(p, t);
 }
-inline std::string TotalLine(std::int32_t p, std::int32_t t) { return TotalLine(StepWords::Current(), p, t); }
+inline std::string TotalLine(std::int32_t p, std::int32_t t)
+{
+    return TotalLine(StepWords::Current(), p, t);
+}
 
 } // namespace brevanta

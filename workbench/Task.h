@@ -12,7 +12,7 @@ namespace brevanta {
 // seed gives the same numbers with every compiler and standard library.
 class SplitMix64 {
 public:
-    explicit SplitMix64(std::uint64_t state) : state_(state) {}
+    explicit SplitMix64(std::uint64_t state) : state_(state) { }
     std::uint64_t Next();
     // A number from 0 to bound - 1 (bound at least 1), every one equally
     // likely: the high half of a 32-bit draw times bound, drawing again in

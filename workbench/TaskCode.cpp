@@ -41,9 +41,12 @@ static_assert(CodePayloads(kPayloadLength) - kPayloads < kConfigs, "no room left
 std::int32_t LowestEntry(EntryRange range)
 {
     switch (range) {
-    case EntryRange::Digits: return 0;
-    case EntryRange::SmallSigned: return -9;
-    case EntryRange::TwoDigits: return -99;
+    case EntryRange::Digits:
+        return 0;
+    case EntryRange::SmallSigned:
+        return -9;
+    case EntryRange::TwoDigits:
+        return -99;
     }
     return 0;
 }
@@ -56,7 +59,8 @@ std::int32_t HighestEntry(EntryRange range)
 std::string EncodeTaskCode(const TaskSpec& spec)
 {
     std::uint64_t config = static_cast<std::uint64_t>(spec.range);
-    for (const int size : {spec.rows1, spec.inner, spec.cols2}) config = config * kSizes + static_cast<std::uint64_t>(size - 1);
+    for (const int size : {spec.rows1, spec.inner, spec.cols2})
+        config = config * kSizes + static_cast<std::uint64_t>(size - 1);
     return EncodeCode(std::uint64_t{spec.seed} * kConfigs + config, kPayloadLength);
 }
 

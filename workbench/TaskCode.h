@@ -11,9 +11,9 @@ namespace brevanta {
 
 // How large the entries of a practice task may be.
 enum class EntryRange {
-    Digits,      // 0 to 9
+    Digits, // 0 to 9
     SmallSigned, // -9 to 9
-    TwoDigits,   // -99 to 99
+    TwoDigits, // -99 to 99
 };
 inline constexpr int kEntryRangeCount = 3;
 std::int32_t LowestEntry(EntryRange range);

@@ -4,7 +4,9 @@
 
 namespace brevanta {
 
-UserStep::UserStep(Workbench& wb, UserStepName name) : UserStep(wb.Steps, name) {}
+UserStep::UserStep(Workbench& wb, UserStepName name) : UserStep(wb.Steps, name)
+{
+}
 
 UserStep::UserStep(UserSteps& steps, UserStepName name) : steps_(steps)
 {

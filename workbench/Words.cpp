@@ -20,7 +20,10 @@ constexpr char kDomain[] = "brevanta";
 // it did before there were catalogs, whatever the locale says.
 bool catalogInUse = false;
 
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char Lower(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 // A code that can stand as one folder name: letters only. Nothing else of
 // the environment or the command line is put into a path.

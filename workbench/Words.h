@@ -30,7 +30,10 @@ namespace brevanta {
 // catalog or no entry for it. Tr(std::string_view) takes only the constants
 // marked with N_, which are whole literals (and so end in a NUL).
 const char* Tr(const char* sentence);
-inline std::string_view Tr(std::string_view marked) { return Tr(marked.data()); }
+inline std::string_view Tr(std::string_view marked)
+{
+    return Tr(marked.data());
+}
 // The form for n of a sentence with a count, by the catalog's plural rule;
 // without a catalog, the singular for 1 and the plural otherwise.
 const char* TrN(const char* singular, const char* plural, std::uint64_t n);
@@ -41,12 +44,23 @@ const char* TrN(const char* singular, const char* plural, std::uint64_t n);
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 namespace detail {
-inline std::string_view Argument(std::string_view text) { return text; }
-inline std::string_view Argument(const std::string& text) { return text; }
-inline std::string_view Argument(const char* text) { return text; }
+inline std::string_view Argument(std::string_view text)
+{
+    return text;
+}
+inline std::string_view Argument(const std::string& text)
+{
+    return text;
+}
+inline std::string_view Argument(const char* text)
+{
+    return text;
+}
 template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-std::string Argument(Number number) { return std::to_string(number); }
+requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) std::string Argument(Number number)
+{
+    return std::to_string(number);
+}
 } // namespace detail
 
 // Format(Tr("row %1, column %2"), 2, 3): numbers in plain decimal with "-",
@@ -54,8 +68,9 @@ std::string Argument(Number number) { return std::to_string(number); }
 template <typename... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments)
 {
-    return [&](const auto&... texts) { return FormatList(pattern, {std::string_view(texts)...}); }(
-        detail::Argument(arguments)...);
+    return [&](const auto&... texts) {
+        return FormatList(pattern, {std::string_view(texts)...});
+    }(detail::Argument(arguments)...);
 }
 
 // The languages the program has catalogs for, English (the source) first:

@@ -30,10 +30,8 @@ void Workbench::FillSampleMatrices()
 
 void Workbench::Memo1DblClick(Control*)
 {
-    if (Memo1.FontName() == texts::kSansFont)
-        Memo1.SetFontName(texts::kMonoFont);
-    else if (Memo1.FontName() == texts::kMonoFont)
-        Memo1.SetFontName(texts::kSansFont);
+    if (Memo1.FontName() == texts::kSansFont) Memo1.SetFontName(texts::kMonoFont);
+    else if (Memo1.FontName() == texts::kMonoFont) Memo1.SetFontName(texts::kSansFont);
 }
 
 } // namespace brevanta

@@ -2,8 +2,8 @@
 
 #include "workbench/Fields.h"
 #include "workbench/MatrixGrid.h"
-#include "workbench/Words.h"
 #include "workbench/UserSteps.h"
+#include "workbench/Words.h"
 
 #include <cstdint>
 #include <optional>
@@ -130,8 +130,8 @@ private:
     void AddLogLine(std::string S);
     void CheckDimensions();
     // What every box handler does, for its box, grid count and label.
-    void DimensionChange(const DimensionBox& box, MatrixGrid& grid,
-                         void (MatrixGrid::*setCount)(int), TextLabel& label);
+    void DimensionChange(const DimensionBox& box, MatrixGrid& grid, void (MatrixGrid::*setCount)(int),
+                         TextLabel& label);
     static void CopyResultInto(MatrixGrid& source, MatrixGrid& target);
 
     // The result cell and term the product is at: every line AddLogLine

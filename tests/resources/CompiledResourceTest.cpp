@@ -25,8 +25,7 @@ constexpr std::uint16_t kUsEnglish = 0x0409;
 Bytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot open " + path);
+    if (!in) throw std::runtime_error("cannot open " + path);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -35,16 +34,14 @@ class Reader {
 public:
     Reader(const Bytes& bytes, std::size_t begin, std::size_t end) : bytes_(&bytes), pos_(begin), end_(end)
     {
-        if (end > bytes.size() || begin > end)
-            throw std::runtime_error("range outside the data");
+        if (end > bytes.size() || begin > end) throw std::runtime_error("range outside the data");
     }
 
     std::uint32_t read(int size)
     {
         need(static_cast<std::size_t>(size));
         std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = value << 8 | (*bytes_)[pos_ + static_cast<std::size_t>(i)];
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | (*bytes_)[pos_ + static_cast<std::size_t>(i)];
         pos_ += static_cast<std::size_t>(size);
         return value;
     }
@@ -54,8 +51,7 @@ public:
     std::u16string string()
     {
         std::u16string s;
-        for (char16_t c; (c = static_cast<char16_t>(u16())) != 0;)
-            s += c;
+        for (char16_t c; (c = static_cast<char16_t>(u16())) != 0;) s += c;
         return s;
     }
 
@@ -84,8 +80,7 @@ public:
 private:
     void need(std::size_t size) const
     {
-        if (size > end_ - pos_)
-            throw std::runtime_error("data ends early at byte " + std::to_string(pos_));
+        if (size > end_ - pos_) throw std::runtime_error("data ends early at byte " + std::to_string(pos_));
     }
 
     const Bytes* bytes_;
@@ -135,8 +130,7 @@ std::vector<Resource> parseRes(const Bytes& file)
             throw std::runtime_error("resource header at byte " + std::to_string(pos) + " has a wrong size");
         resource.data = Reader(file, pos + headerSize, file.size()).take(dataSize);
         // The file starts with an empty entry that only marks it as 32-bit.
-        if (!(dataSize == 0 && resource.type == Id(std::uint16_t(0))))
-            resources.push_back(std::move(resource));
+        if (!(dataSize == 0 && resource.type == Id(std::uint16_t(0)))) resources.push_back(std::move(resource));
         pos = (pos + headerSize + dataSize + 3) / 4 * 4;
     }
     return resources;
@@ -155,8 +149,7 @@ struct VersionNode {
         const VersionNode* found = nullptr;
         for (const VersionNode& c : children) {
             if (c.key == name) {
-                if (found)
-                    throw std::runtime_error("two children with the same key");
+                if (found) throw std::runtime_error("two children with the same key");
                 found = &c;
             }
         }
@@ -166,14 +159,11 @@ struct VersionNode {
     // A text value without its terminating NUL.
     std::u16string text() const
     {
-        if (type != 1)
-            throw std::runtime_error("not a text value");
+        if (type != 1) throw std::runtime_error("not a text value");
         Reader in(value, 0, value.size());
         std::u16string s;
-        while (in.pos() < in.end())
-            s += static_cast<char16_t>(in.u16());
-        if (!s.empty() && s.back() == u'\0')
-            s.pop_back();
+        while (in.pos() < in.end()) s += static_cast<char16_t>(in.u16());
+        if (!s.empty() && s.back() == u'\0') s.pop_back();
         return s;
     }
 };
@@ -205,8 +195,7 @@ VersionNode parseNode(const Bytes& data, std::size_t start, std::size_t limit)
 std::string narrow(const std::u16string& s)
 {
     std::string out;
-    for (char16_t c : s)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
+    for (char16_t c : s) out += c < 0x80 ? static_cast<char>(c) : '?';
     return out;
 }
 
@@ -220,13 +209,11 @@ protected:
         const Resource* found = nullptr;
         for (const Resource& r : resources_) {
             if (r.type == Id(type) && r.name == name) {
-                if (found)
-                    throw std::runtime_error("resource defined twice");
+                if (found) throw std::runtime_error("resource defined twice");
                 found = &r;
             }
         }
-        if (!found)
-            throw std::runtime_error("resource of type " + std::to_string(type) + " not found");
+        if (!found) throw std::runtime_error("resource of type " + std::to_string(type) + " not found");
         EXPECT_EQ(found->language, kUsEnglish);
         return *found;
     }
@@ -250,18 +237,18 @@ TEST_F(CompiledResources, FixedVersionIs1000ForA32BitWindowsApplication)
     ASSERT_EQ(root.type, 0);
     ASSERT_EQ(root.valueLength, 52); // VS_FIXEDFILEINFO
     Reader fixed(root.value, 0, root.value.size());
-    EXPECT_EQ(fixed.u32(), 0xFEEF04BDu);  // signature
-    EXPECT_EQ(fixed.u32(), 0x00010000u);  // structure version
-    EXPECT_EQ(fixed.u32(), 0x00010000u);  // file version 1.0
-    EXPECT_EQ(fixed.u32(), 0x00000000u);  //              .0.0
-    EXPECT_EQ(fixed.u32(), 0x00010000u);  // product version 1.0
-    EXPECT_EQ(fixed.u32(), 0x00000000u);  //                 .0.0
-    EXPECT_EQ(fixed.u32(), 0x0000003Fu);  // flags mask
-    EXPECT_EQ(fixed.u32(), 0x00000000u);  // flags: no debug, pre-release, patched, private or special build
-    EXPECT_EQ(fixed.u32(), 0x00000004u);  // VOS__WINDOWS32
-    EXPECT_EQ(fixed.u32(), 0x00000001u);  // VFT_APP
-    EXPECT_EQ(fixed.u32(), 0x00000000u);  // subtype
-    EXPECT_EQ(fixed.u32(), 0x00000000u);  // date
+    EXPECT_EQ(fixed.u32(), 0xFEEF04BDu); // signature
+    EXPECT_EQ(fixed.u32(), 0x00010000u); // structure version
+    EXPECT_EQ(fixed.u32(), 0x00010000u); // file version 1.0
+    EXPECT_EQ(fixed.u32(), 0x00000000u); //              .0.0
+    EXPECT_EQ(fixed.u32(), 0x00010000u); // product version 1.0
+    EXPECT_EQ(fixed.u32(), 0x00000000u); //                 .0.0
+    EXPECT_EQ(fixed.u32(), 0x0000003Fu); // flags mask
+    EXPECT_EQ(fixed.u32(), 0x00000000u); // flags: no debug, pre-release, patched, private or special build
+    EXPECT_EQ(fixed.u32(), 0x00000004u); // VOS__WINDOWS32
+    EXPECT_EQ(fixed.u32(), 0x00000001u); // VFT_APP
+    EXPECT_EQ(fixed.u32(), 0x00000000u); // subtype
+    EXPECT_EQ(fixed.u32(), 0x00000000u); // date
     EXPECT_EQ(fixed.u32(), 0x00000000u);
 }
 
@@ -280,12 +267,8 @@ TEST_F(CompiledResources, StringTableIsUsEnglishCodePage1252WithTheProgramTexts)
         EXPECT_TRUE(strings.emplace(narrow(entry.key), narrow(entry.text())).second) << narrow(entry.key);
     }
     const std::map<std::string, std::string> expected{
-        {"FileDescription", "Brevanta"},
-        {"FileVersion", "1.0.0.0"},
-        {"LegalTrademarks", ""},
-        {"ProductName", "Brevanta"},
-        {"ProductVersion", "1.0"},
-        {"Comments", "For Advanced Algebra class"},
+        {"FileDescription", "Brevanta"}, {"FileVersion", "1.0.0.0"}, {"LegalTrademarks", ""},
+        {"ProductName", "Brevanta"},     {"ProductVersion", "1.0"},  {"Comments", "For Advanced Algebra class"},
     };
     EXPECT_EQ(strings, expected);
 }
@@ -310,9 +293,9 @@ TEST_F(CompiledResources, MainIconGroupHoldsThe32And16PixelImagesOfTheIcoFile)
 {
     const Resource& group = find(kRtGroupIcon, std::u16string(u"MAINICON"));
     Reader dir(group.data, 0, group.data.size());
-    EXPECT_EQ(dir.u16(), 0);  // reserved
-    EXPECT_EQ(dir.u16(), 1);  // icon
-    ASSERT_EQ(dir.u16(), 2);  // images
+    EXPECT_EQ(dir.u16(), 0); // reserved
+    EXPECT_EQ(dir.u16(), 1); // icon
+    ASSERT_EQ(dir.u16(), 2); // images
     ASSERT_EQ(group.data.size(), 6u + 2 * 14);
 
     const Bytes ico = readFile(BREVANTA_ICO);
@@ -321,10 +304,10 @@ TEST_F(CompiledResources, MainIconGroupHoldsThe32And16PixelImagesOfTheIcoFile)
         SCOPED_TRACE("image " + std::to_string(i));
         EXPECT_EQ(dir.read(1), std::uint32_t(sizes[i])); // width
         EXPECT_EQ(dir.read(1), std::uint32_t(sizes[i])); // height
-        EXPECT_EQ(dir.read(1), 16u);                     // colours
-        EXPECT_EQ(dir.read(1), 0u);                      // reserved
-        EXPECT_EQ(dir.u16(), 1);                         // planes
-        EXPECT_EQ(dir.u16(), 4);                         // bits per pixel
+        EXPECT_EQ(dir.read(1), 16u); // colours
+        EXPECT_EQ(dir.read(1), 0u); // reserved
+        EXPECT_EQ(dir.u16(), 1); // planes
+        EXPECT_EQ(dir.u16(), 4); // bits per pixel
         const std::uint32_t bytes = dir.u32();
         const std::uint16_t id = dir.u16();
 

@@ -47,16 +47,21 @@ QString firstDifference(const QImage& actual, const QImage& expected)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y);
             const QRgb e = expected.pixel(x, y);
-            if (qAlpha(a) == 0 && qAlpha(e) == 0)
-                continue;
+            if (qAlpha(a) == 0 && qAlpha(e) == 0) continue;
             if (a != e)
                 return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x).arg(y).arg(a, 8, 16, QLatin1Char('0')).arg(e, 8, 16, QLatin1Char('0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(a, 8, 16, QLatin1Char('0'))
+                    .arg(e, 8, 16, QLatin1Char('0'));
         }
     }
     return {};
@@ -65,8 +70,7 @@ QString firstDifference(const QImage& actual, const QImage& expected)
 quint32 le(const QByteArray& bytes, qsizetype at, int size)
 {
     quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<quint8>(bytes.at(at + i));
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(bytes.at(at + i));
     return value;
 }
 
@@ -104,8 +108,9 @@ private slots:
                     ++transparent;
                     continue;
                 }
-                QVERIFY2(qAlpha(pixel) == 255 && kPalette.contains(pixel),
-                         qPrintable(QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(pixel, 8, 16, QLatin1Char('0'))));
+                QVERIFY2(
+                    qAlpha(pixel) == 255 && kPalette.contains(pixel),
+                    qPrintable(QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(pixel, 8, 16, QLatin1Char('0'))));
             }
         }
         QVERIFY2(transparent > 0, "the screen shape leaves the icon's corners transparent");
@@ -149,21 +154,21 @@ private slots:
             const quint32 bytes = 40 + 16 * 4 + static_cast<quint32>((xorStride + andStride) * size);
             QCOMPARE(le(ico, entry + 0, 1), quint32(size)); // width
             QCOMPARE(le(ico, entry + 1, 1), quint32(size)); // height
-            QCOMPARE(le(ico, entry + 2, 1), 16u);           // colours
-            QCOMPARE(le(ico, entry + 3, 1), 0u);            // reserved
-            QCOMPARE(le(ico, entry + 4, 2), 1u);            // planes
-            QCOMPARE(le(ico, entry + 6, 2), 4u);            // bits per pixel
+            QCOMPARE(le(ico, entry + 2, 1), 16u); // colours
+            QCOMPARE(le(ico, entry + 3, 1), 0u); // reserved
+            QCOMPARE(le(ico, entry + 4, 2), 1u); // planes
+            QCOMPARE(le(ico, entry + 6, 2), 4u); // bits per pixel
             QCOMPARE(le(ico, entry + 8, 4), bytes);
             QCOMPARE(le(ico, entry + 12, 4), expectedOffset);
             QVERIFY(qsizetype(expectedOffset + bytes) <= ico.size());
 
             const qsizetype dib = expectedOffset;
-            QCOMPARE(le(ico, dib + 0, 4), 40u);                  // BITMAPINFOHEADER
+            QCOMPARE(le(ico, dib + 0, 4), 40u); // BITMAPINFOHEADER
             QCOMPARE(le(ico, dib + 4, 4), quint32(size));
-            QCOMPARE(le(ico, dib + 8, 4), quint32(2 * size));    // XOR bitmap and AND mask
+            QCOMPARE(le(ico, dib + 8, 4), quint32(2 * size)); // XOR bitmap and AND mask
             QCOMPARE(le(ico, dib + 12, 2), 1u);
             QCOMPARE(le(ico, dib + 14, 2), 4u);
-            QCOMPARE(le(ico, dib + 16, 4), 0u);                  // BI_RGB
+            QCOMPARE(le(ico, dib + 16, 4), 0u); // BI_RGB
             QVERIFY(le(ico, dib + 32, 4) == 0 || le(ico, dib + 32, 4) == 16); // colours used
             QList<QRgb> table;
             for (int c = 0; c < 16; ++c) {

@@ -1,6 +1,6 @@
+#include "WindowTestSupport.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -220,10 +220,8 @@ void AboutWindowTest::hides()
     QVERIFY(program.ShowAbout());
     QPointer<TForm2> form2 = &program.form2;
 
-    if (key == Qt::Key_unknown)
-        QTest::mouseClick(program.okieDokie, Qt::LeftButton);
-    else
-        Key(key, text, modifiers);
+    if (key == Qt::Key_unknown) QTest::mouseClick(program.okieDokie, Qt::LeftButton);
+    else Key(key, text, modifiers);
 
     QTRY_VERIFY(program.form2.isHidden());
     QVERIFY(form2);
@@ -329,9 +327,9 @@ void AboutWindowTest::frame()
     const Qt::WindowFlags flags = form2.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    for (const Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                      Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
-                                      Qt::WindowContextHelpButtonHint, Qt::FramelessWindowHint})
+    for (const Qt::WindowType hint :
+         {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+          Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint, Qt::FramelessWindowHint})
         QVERIFY2(!flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
 
     // A window of the application's own, not one that belongs to the main
@@ -350,9 +348,9 @@ void AboutWindowTest::frame()
 void AboutWindowTest::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("anchor");             // top-left corner, or top-right for right-aligned text
+    QTest::addColumn<QPoint>("anchor"); // top-left corner, or top-right for right-aligned text
     QTest::addColumn<bool>("rightAligned");
-    QTest::addColumn<QSize>("size");                // invalid: the control fits its text
+    QTest::addColumn<QSize>("size"); // invalid: the control fits its text
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("bold");
@@ -366,8 +364,7 @@ void AboutWindowTest::controls_data()
                             << false;
     QTest::newRow("Label3") << "Label3" << QPoint(209, 40) << true << fits << "By Tolvey" << 11 << false;
     QTest::newRow("Label4") << "Label4" << QPoint(56, 128) << false << fits << "January 19th, 2000" << 11 << false;
-    QTest::newRow("Button1") << "Button1" << QPoint(80, 168) << false << QSize(75, 25) << "Okie dokie" << 11
-                             << false;
+    QTest::newRow("Button1") << "Button1" << QPoint(80, 168) << false << QSize(75, 25) << "Okie dokie" << 11 << false;
 }
 
 void AboutWindowTest::controls()

@@ -3,18 +3,19 @@
 // a change raises for it, recorded in place of that bridge.
 #include "PlatformAccessibility.h"
 #include "ProgramWindows.h"
+#include "WindowTestSupport.h"
 #include "windows/AccessibleRoles.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/practice/PracticeWindow.h"
 #include "windows/transfer/MatrixTransfer.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QClipboard>
 #include <QLabel>
@@ -25,7 +26,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QAbstractScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -91,9 +91,9 @@ void AddRows(const std::vector<Expected>& table)
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("value");
     for (const Expected& e : table)
-        QTest::newRow(*e.control ? e.control : "window") << QString::fromLatin1(e.control) << e.role << e.name
-                                                         << QString::fromLatin1(e.description)
-                                                         << QString::fromLatin1(e.value);
+        QTest::newRow(*e.control ? e.control : "window")
+            << QString::fromLatin1(e.control) << e.role << e.name << QString::fromLatin1(e.description)
+            << QString::fromLatin1(e.value);
 }
 
 // Every control of `window` (the dimension panel's too) has a row in `table`.
@@ -332,12 +332,15 @@ void AccessibilityTest::labelsAnnounceWhatTheyNowShow_data()
     QTest::addColumn<QStringList>("heard"); // control: its new name, in order
     const QString notEqual = QStringLiteral("These numbers are not equal, the matrices can not be multiplied");
     const QString impossible = QStringLiteral("Multiplication is impossible");
-    QTest::newRow("outer dimension, verdict unchanged") << "rows1" << "5" << QStringList{"r1: 5"};
+    QTest::newRow("outer dimension, verdict unchanged") << "rows1"
+                                                        << "5" << QStringList{"r1: 5"};
     QTest::newRow("inner dimension, verdict changes")
-        << "cols1" << "4" << QStringList{"c1: 4", "stat1: " + notEqual, "stat2: " + impossible};
-    QTest::newRow("other inner dimension") << "rows2" << "7"
-                                           << QStringList{"r2: 7", "stat1: " + notEqual, "stat2: " + impossible};
-    QTest::newRow("same digit again: nothing changes") << "cols2" << "3" << QStringList{};
+        << "cols1"
+        << "4" << QStringList{"c1: 4", "stat1: " + notEqual, "stat2: " + impossible};
+    QTest::newRow("other inner dimension") << "rows2"
+                                           << "7" << QStringList{"r2: 7", "stat1: " + notEqual, "stat2: " + impossible};
+    QTest::newRow("same digit again: nothing changes") << "cols2"
+                                                       << "3" << QStringList{};
 }
 
 void AccessibilityTest::labelsAnnounceWhatTheyNowShow()
@@ -350,7 +353,8 @@ void AccessibilityTest::labelsAnnounceWhatTheyNowShow()
     Type(digit); // the box's text is selected in full on entry: the digit replaces it
     QStringList labels;
     for (const Heard& event : Take(QAccessible::NameChanged))
-        if (qobject_cast<QLabel*>(event.object)) labels << event.object->objectName() + QStringLiteral(": ") + event.name;
+        if (qobject_cast<QLabel*>(event.object))
+            labels << event.object->objectName() + QStringLiteral(": ") + event.name;
     QCOMPARE(labels, heard);
 
     // Back to equal inner dimensions: the verdict is announced again.
@@ -484,8 +488,7 @@ void AccessibilityTest::pastedCellIsNotHeardAsEditing()
     Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(editor->text(), QStringLiteral("7"));
     QCOMPARE(editor->selectedText(), QStringLiteral("7")); // typing replaces it
-    for (const Heard& event : Events())
-        QVERIFY2(event.object != editor, qPrintable(QString::number(event.type)));
+    for (const Heard& event : Events()) QVERIFY2(event.object != editor, qPrintable(QString::number(event.type)));
 }
 
 void AccessibilityTest::cellsAndLogLinesReadAsText()
@@ -519,8 +522,8 @@ void AccessibilityTest::cellsAndLogLinesReadAsText()
     QCOMPARE(lines->rowCount(), 81);
     QCOMPARE(lines->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Now at row 0, col 0"));
     // The log's scroll bar has a place on the way up to the window.
-    for (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
-             Control<QAbstractScrollArea>("Memo1")->verticalScrollBar());
+    for (QAccessibleInterface* iface =
+             QAccessible::queryAccessibleInterface(Control<QAbstractScrollArea>("Memo1")->verticalScrollBar());
          iface->parent(); iface = iface->parent())
         QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
     // The separator is said in words; on screen it stays a row of stars.
@@ -573,14 +576,16 @@ void AccessibilityTest::verdictIsAnnouncedWhenItFlips()
     // The typed digit replaces the box's text: not heard as a deletion.
     for (const Heard& event : Events())
         QVERIFY(event.type != QAccessible::TextRemoved || event.object != Control<QComboBox>("cols1")->lineEdit());
-    QCOMPARE(announced(), QStringList{"These numbers are not equal, the matrices can not be multiplied. "
-                                      "Multiplication is impossible. Do it! is unavailable."});
+    QCOMPARE(announced(),
+             QStringList{"These numbers are not equal, the matrices can not be multiplied. "
+                         "Multiplication is impossible. Do it! is unavailable."});
     // Another keystroke that leaves the verdict as it was says nothing.
     Type(QStringLiteral("5"));
     QCOMPARE(announced(), QStringList{});
     Type(QStringLiteral("3"));
-    QCOMPARE(announced(), QStringList{"These numbers are equal, the matrices can be multiplied. The resulting "
-                                      "Matrix will have these dimensions: 3 by 3. Do it! is available."});
+    QCOMPARE(announced(),
+             QStringList{"These numbers are equal, the matrices can be multiplied. The resulting "
+                         "Matrix will have these dimensions: 3 by 3. Do it! is available."});
     // "Do it!" says what it made.
     QTest::mouseClick(Control("butGo"), Qt::LeftButton);
     QCOMPARE(announced(), QStringList{"Result 3 by 3 ready, 81 lines in the log"});
@@ -605,9 +610,10 @@ void AccessibilityTest::showingTheStepsSaysTheFinalVerdictOnce()
     QStringList said;
     for (const Heard& event : Take(QAccessible::ObjectShow))
         if (event.object == static_cast<QObject*>(form->announcer)) said << event.name;
-    QCOMPARE(said, (QStringList{"These numbers are equal, the matrices can be multiplied. The resulting Matrix will "
-                                "have these dimensions: 3 by 1. Do it! is available.",
-                                "Result 3 by 1 ready, 21 lines in the log"}));
+    QCOMPARE(said,
+             (QStringList{"These numbers are equal, the matrices can be multiplied. The resulting Matrix will "
+                          "have these dimensions: 3 by 1. Do it! is available.",
+                          "Result 3 by 1 ready, 21 lines in the log"}));
 }
 
 void AccessibilityTest::enteringTheLogReadsALine()
@@ -720,17 +726,17 @@ void AccessibilityTest::everyWindowIsAWindowToAssistiveTechnology()
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible()) continue;
             const QAccessible::Role role = QAccessible::queryAccessibleInterface(window)->role();
-            windows << window->windowTitle() + QStringLiteral(": ") +
-                           QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+            windows << window->windowTitle() + QStringLiteral(": ")
+                    + QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
         }
     });
     ShowErrorBox(QStringLiteral("caption"), QStringLiteral("message"));
     windows.sort();
     // Over AT-SPI: a frame, a dialog, an alert (a message box's dialog);
     // never a filler, which a screen reader does not take for a window.
-    QCOMPARE(windows, (QStringList{QStringLiteral("About this program: Dialog"),
-                                   QStringLiteral("Brevanta by Tolvey: Window"), QStringLiteral("Practice: Window"),
-                                   QStringLiteral("caption: AlertMessage")}));
+    QCOMPARE(windows,
+             (QStringList{QStringLiteral("About this program: Dialog"), QStringLiteral("Brevanta by Tolvey: Window"),
+                          QStringLiteral("Practice: Window"), QStringLiteral("caption: AlertMessage")}));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,10 +1,10 @@
 // Whatever a person pastes into the main window, the window says what is
 // wrong with it, loses nothing else and goes on working; and the error box
 // stays on the screen however long the text it reports.
+#include "WindowTestSupport.h"
+#include "windows/Unit1.h"
 #include "windows/base/FailureReport.h"
 #include "windows/controls/MatrixGridView.h"
-#include "windows/Unit1.h"
-#include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -101,9 +101,9 @@ void BadInputTest::pasteIntoACell_data()
 {
     // Pasted into cell (1, 0) of matrix 1, whose "5" is selected on entry.
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("cell");   // what the cell holds afterwards
+    QTest::addColumn<QString>("cell"); // what the cell holds afterwards
     QTest::addColumn<QString>("report"); // of "Do it!"; empty when it succeeds
-    QTest::addColumn<qint64>("value");   // the cell's number when it succeeds
+    QTest::addColumn<qint64>("value"); // the cell's number when it succeeds
 
     const auto bad = [](const char* name, const QString& pasted) {
         QTest::newRow(name) << pasted << pasted << NotAnInteger(pasted) << qint64(0);
@@ -177,7 +177,8 @@ void BadInputTest::pasteIntoACell()
     }
     CheckSamplesKept(1);
     QCOMPARE(m1->Editor()->text(), cell);
-    for (const char* box : {"rows1", "cols1", "rows2", "cols2"}) QCOMPARE(Control<QComboBox>(box)->currentText(), QStringLiteral("3"));
+    for (const char* box : {"rows1", "cols1", "rows2", "cols2"})
+        QCOMPARE(Control<QComboBox>(box)->currentText(), QStringLiteral("3"));
     QVERIFY(Control("butGo")->isEnabled());
 
     // Typing over the pasted text brings the window back to a normal product.
@@ -199,13 +200,14 @@ void BadInputTest::pasteIntoABox_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("report"); // of the paste itself
-    QTest::addColumn<int>("rows");       // of matrix 1 afterwards
+    QTest::addColumn<int>("rows"); // of matrix 1 afterwards
 
     QTest::newRow("32767 characters from a digit")
         << QStringLiteral("2") + Repeated(QStringLiteral("x"), kLongest - 1) << QStringLiteral("2") << QString() << 2;
     QTest::newRow("32767 letters") << Repeated(QStringLiteral("x"), kLongest) << QStringLiteral("x")
                                    << NotAnInteger(QStringLiteral("x")) << 3;
-    QTest::newRow("markup") << QStringLiteral("<b>5</b>") << QStringLiteral("<") << NotAnInteger(QStringLiteral("<")) << 3;
+    QTest::newRow("markup") << QStringLiteral("<b>5</b>") << QStringLiteral("<") << NotAnInteger(QStringLiteral("<"))
+                            << 3;
     QTest::newRow("hex FF") << QStringLiteral("$FF") << QStringLiteral("$") << NotAnInteger(QStringLiteral("$")) << 3;
     QTest::newRow("tab") << QStringLiteral("\t4") << QStringLiteral("\t") << NotAnInteger(QStringLiteral("\t")) << 3;
     QTest::newRow("space") << QStringLiteral(" 4") << QStringLiteral(" ") << NotAnInteger(QStringLiteral(" ")) << 3;

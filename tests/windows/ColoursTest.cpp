@@ -1,15 +1,15 @@
 // The program's own colours on the desktop's palette: the designed blue and
 // red on a light one, readable lighter variants on a dark one, measured
 // from the pixels the window really draws.
-#include "windows/practice/AnswerMarks.h"
-#include "windows/controls/CellMarkDelegate.h"
-#include "workbench/view/Contrast.h"
-#include "windows/base/ProgramColours.h"
-#include "windows/controls/StepLogView.h"
+#include "WindowTestSupport.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 #include "windows/ZilLine.h"
+#include "windows/base/ProgramColours.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "windows/controls/StepLogView.h"
+#include "windows/practice/AnswerMarks.h"
+#include "workbench/view/Contrast.h"
 
 #include <QLabel>
 #include <QListView>
@@ -41,7 +41,8 @@ QColor MostContrasting(const QImage& image, const QRect& area, const QColor& bac
     QColor best = background;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (Contrast(image.pixelColor(x, y), background) > Contrast(best, background)) best = image.pixelColor(x, y);
+            if (Contrast(image.pixelColor(x, y), background) > Contrast(best, background))
+                best = image.pixelColor(x, y);
     return best;
 }
 
@@ -148,7 +149,8 @@ void ColoursTest::coloursForAPalette()
     for (const QColor& frame : {colours.markFrame, colours.rightFrame, colours.wrongFrame})
         QVERIFY(Contrast(frame, palette.color(QPalette::Base)) >= 3.0);
     // Still blue and red: lighter, not another colour.
-    for (const QColor& blue : {colours.stat1, colours.zilLine1}) QVERIFY(blue.blue() == 255 && blue.red() == blue.green());
+    for (const QColor& blue : {colours.stat1, colours.zilLine1})
+        QVERIFY(blue.blue() == 255 && blue.red() == blue.green());
     for (const QColor& red : {colours.stat2, colours.zilLine2}) QVERIFY(red.red() == 255 && red.green() == red.blue());
 }
 

@@ -43,8 +43,8 @@ public:
     explicit NearlyFullDisk(const QString& folder) : folder_(folder)
     {
         QDir().mkpath(folder);
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=64k") == 0;
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k")
+            == 0;
         if (!mounted_) qInfo("no tmpfs (%s): a file size limit stands in for the full disk", std::strerror(errno));
     }
     ~NearlyFullDisk()
@@ -62,12 +62,12 @@ public:
     bool Fill(qint64 kLeft = 8 * 1024)
     {
         if (mounted_) {
-            struct statvfs disk {};
+            struct statvfs disk { };
             if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return false;
             const qint64 room = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
             QFile filler(Path(kFiller));
-            return room > kLeft && filler.open(QIODevice::WriteOnly) &&
-                   filler.write(QByteArray(room - kLeft, 'f')) == room - kLeft && filler.flush();
+            return room > kLeft && filler.open(QIODevice::WriteOnly)
+                && filler.write(QByteArray(room - kLeft, 'f')) == room - kLeft && filler.flush();
         }
         // A write past the limit fails with EFBIG once the signal it raises
         // is ignored.

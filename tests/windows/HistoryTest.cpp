@@ -1,13 +1,13 @@
 // Undo and Redo on the main window, by the keys and menus a person uses:
 // each kind of step taken back and done again, checked cell by cell and box
 // by box, and what a screen reader hears of it.
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
-#include "ProgramWindows.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -209,9 +209,10 @@ void HistoryTest::pasteMatrixIsUndoneWithItsSizesAndVerdict()
     QCOMPARE(form->State().m2.Cell(3, 0), std::string("8")); // hidden again, as it was
     QCOMPARE(Grid("m3")->model()->columnCount(), 3);
     // The verdict flipped back: said with what was undone, in one sentence.
-    QCOMPARE(Announced(), QStringLiteral("Undid Paste matrix. These numbers are equal, the matrices can be "
-                                         "multiplied. The resulting Matrix will have these dimensions: 3 by 3. "
-                                         "Do it! is available."));
+    QCOMPARE(Announced(),
+             QStringLiteral("Undid Paste matrix. These numbers are equal, the matrices can be "
+                            "multiplied. The resulting Matrix will have these dimensions: 3 by 3. "
+                            "Do it! is available."));
     Redo(false);
     QCOMPARE(State(), pasted);
     QVERIFY(Announced().startsWith(QStringLiteral("Redid Paste matrix. These numbers are not equal")));
@@ -277,14 +278,20 @@ void HistoryTest::cellEditsAreStepsNamedForWhatTheyDid_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("text"); // the cell's text after it
     QTest::newRow("cut by keys") << QString() << int(Qt::Key_Delete) << int(Qt::ShiftModifier)
-                                 << "Undo Cut in matrix 2\tCtrl+Z" << "";
+                                 << "Undo Cut in matrix 2\tCtrl+Z"
+                                 << "";
     QTest::newRow("paste by keys") << QString() << int(Qt::Key_Insert) << int(Qt::ShiftModifier)
-                                   << "Undo Paste in matrix 2\tCtrl+Z" << "-12";
+                                   << "Undo Paste in matrix 2\tCtrl+Z"
+                                   << "-12";
     QTest::newRow("Delete key") << QString() << int(Qt::Key_Delete) << int(Qt::NoModifier)
-                                << "Undo typing in matrix 2\tCtrl+Z" << "";
-    QTest::newRow("menu Cut") << "Cut" << 0 << 0 << "Undo Cut in matrix 2\tCtrl+Z" << "";
-    QTest::newRow("menu Paste") << "Paste" << 0 << 0 << "Undo Paste in matrix 2\tCtrl+Z" << "-12";
-    QTest::newRow("menu Delete") << "Delete" << 0 << 0 << "Undo Delete in matrix 2\tCtrl+Z" << "";
+                                << "Undo typing in matrix 2\tCtrl+Z"
+                                << "";
+    QTest::newRow("menu Cut") << "Cut" << 0 << 0 << "Undo Cut in matrix 2\tCtrl+Z"
+                              << "";
+    QTest::newRow("menu Paste") << "Paste" << 0 << 0 << "Undo Paste in matrix 2\tCtrl+Z"
+                                << "-12";
+    QTest::newRow("menu Delete") << "Delete" << 0 << 0 << "Undo Delete in matrix 2\tCtrl+Z"
+                                 << "";
 }
 
 void HistoryTest::cellEditsAreStepsNamedForWhatTheyDid()

@@ -265,10 +265,9 @@ void LanguageTest::cleanup()
 void LanguageTest::Use(const QString& language)
 {
     const bool pseudo = language == QLatin1String("pseudo");
-    const CatalogFolders folders = pseudo ? CatalogFolders{QStringLiteral(BREVANTA_PSEUDO_LOCALE),
-                                                           QStringLiteral(BREVANTA_PSEUDO_TRANSLATIONS)}
-                                          : CatalogFolders{QStringLiteral(BREVANTA_LOCALE_DIR),
-                                                           QStringLiteral(BREVANTA_QM_DIR)};
+    const CatalogFolders folders = pseudo
+        ? CatalogFolders{QStringLiteral(BREVANTA_PSEUDO_LOCALE), QStringLiteral(BREVANTA_PSEUDO_TRANSLATIONS)}
+        : CatalogFolders{QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)};
     QVERIFY2(InstallLanguage(language, folders), qPrintable(language));
 }
 
@@ -285,9 +284,10 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     };
     const auto check = [&](const char* step) {
         const QString untranslated = untranslatedNow();
-        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("after %1, shown or spoken but not marked for "
-                                                                   "translation:\n%2")
-                                                        .arg(QLatin1String(step), untranslated)));
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("after %1, shown or spoken but not marked for "
+                                           "translation:\n%2")
+                                .arg(QLatin1String(step), untranslated)));
     };
     check("the start");
 
@@ -336,14 +336,15 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     QFile huge(dir.filePath(QStringLiteral("huge.brevanta")));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(2 * 1024 * 1024));
     huge.close();
-    for (const char* name : {"bad.brevanta", "text.brevanta", "empty.brevanta", "v2.brevanta", "folder.brevanta",
-                             "huge.brevanta"}) {
+    for (const char* name :
+         {"bad.brevanta", "text.brevanta", "empty.brevanta", "v2.brevanta", "folder.brevanta", "huge.brevanta"}) {
         const QString file = dir.filePath(QLatin1String(name));
         OpenThroughTheMenu(file);
         const QStringList failures = reports->Take();
         QCOMPARE(failures.size(), 1);
         const QString fault = BadlyMarkedOpenFailure(failures[0], file);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2 in %3").arg(QLatin1String(name), fault, failures[0])));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 in %3").arg(QLatin1String(name), fault, failures[0])));
         check(name);
     }
     OpenThroughTheMenu(good);
@@ -382,7 +383,8 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     });
     QTest::mouseClick(Child<QPushButton>(*form, "Button3"), Qt::LeftButton); // Exit
     QVERIFY(asked);
-    QVERIFY2(inQuestion.isEmpty(), qPrintable(QStringLiteral("in the question, not marked for translation:\n") + inQuestion));
+    QVERIFY2(inQuestion.isEmpty(),
+             qPrintable(QStringLiteral("in the question, not marked for translation:\n") + inQuestion));
     QVERIFY(form->isVisible());
 
     // Practice: a task, a wrong answer checked, and a code that is no code.
@@ -416,8 +418,8 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     check("a sheet code that is no code");
     QTemporaryDir sheetDir;
     QVERIFY(sheetDir.isValid());
-    const SavePathChooser previous =
-        SetSavePathChooser([&](QWidget*, const QString&) { return sheetDir.filePath(QStringLiteral("sheet")); });
+    const SavePathChooser previous = SetSavePathChooser(
+        [&](QWidget*, const QString&) { return sheetDir.filePath(QStringLiteral("sheet")); });
     const auto restore = qScopeGuard([&] { SetSavePathChooser(previous); });
     QTest::mouseClick(Child<QPushButton>(*sheet, "exportPdf"), Qt::LeftButton);
     check("a sheet saved as PDF");
@@ -443,9 +445,10 @@ void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
     QVERIFY(log->childCount() >= 5);
     QStringList lines;
     for (int i = 0; i < 5; ++i) lines << log->child(i)->text(QAccessible::Name);
-    QCOMPARE(lines, (QStringList{QStringLiteral("Jetzt bei Zeile 0, Spalte 0"), QStringLiteral("2 x 5 = 10"),
-                                 QStringLiteral("10 zur Summe addiert, sie ist jetzt 10"), QStringLiteral("5 x 3 = 15"),
-                                 QStringLiteral("15 zur Summe addiert, sie ist jetzt 25")}));
+    QCOMPARE(lines,
+             (QStringList{QStringLiteral("Jetzt bei Zeile 0, Spalte 0"), QStringLiteral("2 x 5 = 10"),
+                          QStringLiteral("10 zur Summe addiert, sie ist jetzt 10"), QStringLiteral("5 x 3 = 15"),
+                          QStringLiteral("15 zur Summe addiert, sie ist jetzt 25")}));
     QCOMPARE(form->announcer->Text(), QStringLiteral("Ergebnis 3 mal 3 fertig, 81 Zeilen im Protokoll"));
 
     ClickCell(Child<MatrixGridView>(*form, "m1"), 1, 0);
@@ -461,9 +464,10 @@ void LanguageTest::germanStartReadsGermanOverTheAccessibilityTree()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     OpenThroughTheMenu(bad);
-    QCOMPARE(reports->Take(), QStringList{QStringLiteral("%1 kann nicht geöffnet werden: Zeile 4 der Datei: Zeile 2 von Matrix 1 "
-                                                         "hat 1 Eintrag, 2 erwartet.")
-                                              .arg(QDir::toNativeSeparators(bad))});
+    QCOMPARE(reports->Take(),
+             QStringList{QStringLiteral("%1 kann nicht geöffnet werden: Zeile 4 der Datei: Zeile 2 von Matrix 1 "
+                                        "hat 1 Eintrag, 2 erwartet.")
+                             .arg(QDir::toNativeSeparators(bad))});
 
     // Qt's own texts come from Qt's German catalog.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
@@ -491,7 +495,8 @@ void LanguageTest::translatedCaptionsFitTheirControls_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("level");
     for (const char* language : {"de", "es"})
-        for (int level : {100, 200}) QTest::addRow("%s at %d %%", language, level) << QString::fromLatin1(language) << level;
+        for (int level : {100, 200})
+            QTest::addRow("%s at %d %%", language, level) << QString::fromLatin1(language) << level;
 }
 
 void LanguageTest::translatedCaptionsFitTheirControls()
@@ -550,10 +555,12 @@ void LanguageTest::translatedCaptionsFitTheirControls()
 void LanguageTest::unknownLanguagesStayEnglish()
 {
     // No catalog for French: the program is in English, as written.
-    QVERIFY(!InstallLanguage(QStringLiteral("fr"), {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)}));
+    QVERIFY(
+        !InstallLanguage(QStringLiteral("fr"), {QStringLiteral(BREVANTA_LOCALE_DIR), QStringLiteral(BREVANTA_QM_DIR)}));
     OpenProgram(form, about);
     QCOMPARE(Child<QPushButton>(*form, "butGo")->text(), QStringLiteral("Do it!"));
-    QCOMPARE(Child<QLabel>(*form, "stat1")->text(), QStringLiteral("These numbers are equal, the matrices can be multiplied"));
+    QCOMPARE(Child<QLabel>(*form, "stat1")->text(),
+             QStringLiteral("These numbers are equal, the matrices can be multiplied"));
 }
 
 QTEST_MAIN(LanguageTest)

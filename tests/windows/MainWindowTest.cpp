@@ -1,13 +1,13 @@
 // The main window driven as a person drives it: real keys and clicks on the
 // real controls, the error report replaced by a recorder.
-#include "windows/controls/DimensionCombo.h"
-#include "windows/base/FailureReport.h"
-#include "windows/controls/MatrixGridView.h"
-#include "windows/controls/StepLogView.h"
+#include "WindowTestSupport.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 #include "windows/ZilLine.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/DimensionCombo.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -151,7 +151,8 @@ void MainWindowTest::startsAsDesigned()
     }
     for (const char* grid : {"m1", "m2"}) QVERIFY(!TakesInputMethod(Editor(grid)));
     for (const char* name : {"r1", "c1", "r2", "c2"}) QCOMPARE(Control<QLabel>(name)->text(), QStringLiteral("3"));
-    QCOMPARE(Control<QLabel>("stat1")->text(), QStringLiteral("These numbers are equal, the matrices can be multiplied"));
+    QCOMPARE(Control<QLabel>("stat1")->text(),
+             QStringLiteral("These numbers are equal, the matrices can be multiplied"));
     QCOMPARE(Control<QLabel>("stat2")->text(), QStringLiteral("The resulting Matrix will have these dimensions"));
     QCOMPARE(Control<QLabel>("stat1")->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(Control<QLabel>("stat2")->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -350,12 +351,18 @@ void MainWindowTest::cellsTakeWhatTheFilterLetsThrough_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("minus, one, two") << "-12" << "-12";
-    QTest::newRow("full stop dropped") << "2.5" << "25";
-    QTest::newRow("plus dropped") << "+3" << "3";
-    QTest::newRow("letters dropped") << "abc" << "";
-    QTest::newRow("minus after digits") << "1-2" << "1-2";
-    QTest::newRow("markup dropped") << "<b>" << "";
+    QTest::newRow("minus, one, two") << "-12"
+                                     << "-12";
+    QTest::newRow("full stop dropped") << "2.5"
+                                       << "25";
+    QTest::newRow("plus dropped") << "+3"
+                                  << "3";
+    QTest::newRow("letters dropped") << "abc"
+                                     << "";
+    QTest::newRow("minus after digits") << "1-2"
+                                        << "1-2";
+    QTest::newRow("markup dropped") << "<b>"
+                                    << "";
 }
 
 void MainWindowTest::cellsTakeWhatTheFilterLetsThrough()
@@ -502,8 +509,8 @@ void MainWindowTest::doubleClickTogglesTheLogFont()
 
 void MainWindowTest::tabVisitsTheControlsInOrder()
 {
-    const QList<QWidget*> order{Editor("m1"),     Editor("m2"),     Control("rows1"),   Control("cols1"),
-                                Control("rows2"), Control("cols2"), Control("m3"),      Control("butGo"),
+    const QList<QWidget*> order{Editor("m1"),       Editor("m2"),       Control("rows1"),   Control("cols1"),
+                                Control("rows2"),   Control("cols2"),   Control("m3"),      Control("butGo"),
                                 Control("Button1"), Control("Button2"), Control("Button3"), Control("Memo1"),
                                 Control("Button4")};
     QCOMPARE(Focus(), order.front());
@@ -558,11 +565,16 @@ void MainWindowTest::applicationTitleFollowsTheProgramFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case") << "C:\\Tools\\CALC.EXE" << "Calc";
-    QTest::newRow("lower case") << "C:\\Tools\\calc.exe" << "calc";
-    QTest::newRow("two dots") << "D:\\My.Tool.exe" << "My";
-    QTest::newRow("linux program") << "/usr/bin/brevanta" << "brevanta";
-    QTest::newRow("dot in a folder") << "/opt/v1.0/Brevanta" << "Brevanta";
+    QTest::newRow("upper case") << "C:\\Tools\\CALC.EXE"
+                                << "Calc";
+    QTest::newRow("lower case") << "C:\\Tools\\calc.exe"
+                                << "calc";
+    QTest::newRow("two dots") << "D:\\My.Tool.exe"
+                              << "My";
+    QTest::newRow("linux program") << "/usr/bin/brevanta"
+                                   << "brevanta";
+    QTest::newRow("dot in a folder") << "/opt/v1.0/Brevanta"
+                                     << "Brevanta";
 }
 
 void MainWindowTest::applicationTitleFollowsTheProgramFile()

@@ -1,14 +1,14 @@
 // Matrices in and out through the clipboard, by the keys and the menu a
 // person uses: what is copied, what a paste changes, what it leaves alone,
 // and what a screen reader hears of it.
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+#include "windows/ProgramFeatures.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
-#include "windows/ProgramFeatures.h"
-#include "ProgramWindows.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -150,14 +150,19 @@ void MatrixTransferTest::failedPasteChangesNothing_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("report");
-    QTest::newRow("ragged") << "1\t2\n3\n" << "Row 2 has 1 entries, but row 1 has 2: column 2 is missing.";
-    QTest::newRow("fraction") << "1 2.5" << "Row 1, column 2: \"2.5\" is not a whole number.";
-    QTest::newRow("ten columns") << "1,2,3,4,5,6,7,8,9,10" << "Row 1, column 10: a matrix has at most 9 columns.";
-    QTest::newRow("empty") << "" << "There is no matrix on the clipboard.";
+    QTest::newRow("ragged") << "1\t2\n3\n"
+                            << "Row 2 has 1 entries, but row 1 has 2: column 2 is missing.";
+    QTest::newRow("fraction") << "1 2.5"
+                              << "Row 1, column 2: \"2.5\" is not a whole number.";
+    QTest::newRow("ten columns") << "1,2,3,4,5,6,7,8,9,10"
+                                 << "Row 1, column 10: a matrix has at most 9 columns.";
+    QTest::newRow("empty") << ""
+                           << "There is no matrix on the clipboard.";
     QTest::newRow("money") << "$10\t$20\n$30\t$40\n"
                            << "Row 1, column 1: \"$10\" looks like an amount of money; a pasted entry must be a "
                               "whole number.";
-    QTest::newRow("right-to-left mark") << "\u200f" "1 2"
+    QTest::newRow("right-to-left mark") << "\u200f"
+                                           "1 2"
                                         << "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
                                            "right-to-left mark (U+200F) in it.";
 }
@@ -275,8 +280,9 @@ void MatrixTransferTest::productAndLogAreCopiedOnlyWhenWorked()
     };
     choose(QStringLiteral("Copy product as LaTeX"));
     choose(QStringLiteral("Copy step log"));
-    QCOMPARE(reports->Take(), (QStringList{"There is no product of these matrices yet: press \"Do it!\" first.",
-                                           "The step log is empty: \"Do it!\" fills it."}));
+    QCOMPARE(reports->Take(),
+             (QStringList{"There is no product of these matrices yet: press \"Do it!\" first.",
+                          "The step log is empty: \"Do it!\" fills it."}));
 
     QTest::mouseClick(Control("butGo"), Qt::LeftButton);
     choose(QStringLiteral("Copy product as text"));

@@ -1,13 +1,13 @@
 // The practice window, driven as a student drives it: keys and clicks.
-#include "windows/practice/AnswerMarks.h"
+#include "windows/practice/PracticeWindow.h"
+#include "WindowTestSupport.h"
+#include "windows/Unit1.h"
 #include "windows/base/Announcer.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
-#include "windows/practice/PracticeWindow.h"
 #include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
-#include "WindowTestSupport.h"
+#include "windows/practice/AnswerMarks.h"
 #include "workbench/view/Zoom.h"
 
 #include <QComboBox>
@@ -164,8 +164,7 @@ void PracticeWindowTest::wholeTaskByKeys()
     Key(Qt::Key_N, {}, Qt::AltModifier);
     QTRY_VERIFY(practice->Session().Code() != first);
     const TaskSpec spec = practice->Session().CurrentTask().spec;
-    QCOMPARE(std::tuple(spec.rows1, spec.inner, spec.cols2, spec.range),
-             std::tuple(2, 3, 2, EntryRange::SmallSigned));
+    QCOMPARE(std::tuple(spec.rows1, spec.inner, spec.cols2, spec.range), std::tuple(2, 3, 2, EntryRange::SmallSigned));
     const QString code = QString::fromStdString(practice->Session().Code());
     QCOMPARE(practice->taskCode->text(), QStringLiteral("Task code: ") + code);
     QVERIFY(practice->announcer->Text().startsWith(QStringLiteral("New task, code ") + code));
@@ -256,14 +255,20 @@ void PracticeWindowTest::codesOpenTheirTaskOrSayWhatIsWrong_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message"); // empty: the task opens
-    QTest::newRow("lower case") << "22d6vy8q" << "";
+    QTest::newRow("lower case") << "22d6vy8q"
+                                << "";
     QTest::newRow("one slip") << "22D6VY8R"
                               << "This task code has a mistake: a character is mistyped or two are swapped.";
-    QTest::newRow("a look-alike") << "22D6VYOQ" << "Task codes have no 0 and no O (character 7): check the code again.";
-    QTest::newRow("too short") << "22D6" << "A task code has 8 characters, this one has 4.";
-    QTest::newRow("nothing") << "" << "Type a task code first.";
-    QTest::newRow("spaces around") << " 22D6VY8Q  " << "";
-    QTest::newRow("no-break and zero-width spaces around") << "\u00a0\u200b22D6VY8Q\u200b" << "";
+    QTest::newRow("a look-alike") << "22D6VYOQ"
+                                  << "Task codes have no 0 and no O (character 7): check the code again.";
+    QTest::newRow("too short") << "22D6"
+                               << "A task code has 8 characters, this one has 4.";
+    QTest::newRow("nothing") << ""
+                             << "Type a task code first.";
+    QTest::newRow("spaces around") << " 22D6VY8Q  "
+                                   << "";
+    QTest::newRow("no-break and zero-width spaces around") << "\u00a0\u200b22D6VY8Q\u200b"
+                                                           << "";
     QTest::newRow("zero-width space inside")
         << "22D6\u200bVY8Q"
         << "The code's character 5 is a zero-width space (U+200B), not one task codes use: they use the digits 2 "
@@ -341,8 +346,9 @@ void PracticeWindowTest::menuEntryOpensTheWindow()
         QWidget* menu = QApplication::activePopupWidget();
         if (!menu || menu->objectName() != QStringLiteral("programMenu")) return;
         auto* entries = qobject_cast<QMenu*>(menu);
-        chosen = entries->actions().size() == 1 && entries->actions().front()->text() == QStringLiteral("Practice\u2026\tCtrl+T")
-                 && entries->actions().front()->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T);
+        chosen = entries->actions().size() == 1
+            && entries->actions().front()->text() == QStringLiteral("Practice\u2026\tCtrl+T")
+            && entries->actions().front()->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -369,9 +375,9 @@ void PracticeWindowTest::messagesShowWholeAtEveryZoom()
         // The window grows as its layout catches up with the new text.
         QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
                      qPrintable(QStringLiteral("at %1 %: %2 pixels high, its text needs %3")
-                                .arg(level)
-                                .arg(label->height())
-                                .arg(label->heightForWidth(label->width()))));
+                                    .arg(level)
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))));
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(message) > label->width(),
                  qPrintable(QStringLiteral("at %1 %: the message must need two lines, it takes %2 of %3 pixels")

@@ -1,14 +1,14 @@
 // The worked product on paper: a 9 x 9 product exported as PDF and printed,
 // read back with poppler's pdftotext as any PDF reader would show it.
-#include "windows/base/Announcer.h"
-#include "windows/controls/MatrixGridView.h"
 #include "windows/transfer/ProductPrint.h"
-#include "windows/ProgramFeatures.h"
+#include "FileFaults.h"
 #include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+#include "windows/ProgramFeatures.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "WindowTestSupport.h"
-#include "FileFaults.h"
+#include "windows/base/Announcer.h"
+#include "windows/controls/MatrixGridView.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <memory>
-
 
 using namespace brevanta;
 
@@ -46,9 +45,9 @@ QString Text(const QString& pdf)
 QString Info(const QString& pdf, const QString& field)
 {
     const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QLatin1Char('^') + field + QStringLiteral(":\\s*(.*)$"), QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch match = QRegularExpression(QLatin1Char('^') + field + QStringLiteral(":\\s*(.*)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
     return match.captured(1).trimmed();
 }
 
@@ -151,7 +150,8 @@ void ProductPrintTest::nineByNineProductOnAFewPages()
     const QString text = Text(pdf);
     const QString pages = Info(pdf, QStringLiteral("Pages"));
     QVERIFY2(pages.toInt() >= 2 && pages.toInt() <= 10, qPrintable(pages));
-    QCOMPARE(Info(pdf, QStringLiteral("Title")), QStringLiteral("Product of matrix 1 (9 \u00D7 9) and matrix 2 (9 \u00D7 9)"));
+    QCOMPARE(Info(pdf, QStringLiteral("Title")),
+             QStringLiteral("Product of matrix 1 (9 \u00D7 9) and matrix 2 (9 \u00D7 9)"));
     QCOMPARE(Info(pdf, QStringLiteral("Creator")), QStringLiteral("Brevanta"));
     QCOMPARE(Announced(), QStringLiteral("Exported %1 pages to product.pdf").arg(pages));
 
@@ -160,15 +160,15 @@ void ProductPrintTest::nineByNineProductOnAFewPages()
     for (int r = 0; r < 9; ++r) {
         QStringList entries;
         for (int c = 0; c < 9; ++c) entries << QRegularExpression::escape(QString::fromStdString(wb.m3.Cell(c, r)));
-        const QRegularExpression row(QStringLiteral("(^|\\s)") + entries.join(QStringLiteral("\\s+")) +
-                                     QStringLiteral("(\\s|$)"));
+        const QRegularExpression row(QStringLiteral("(^|\\s)") + entries.join(QStringLiteral("\\s+"))
+                                     + QStringLiteral("(\\s|$)"));
         QVERIFY2(text.contains(row), qPrintable(entries.join(QLatin1Char(' '))));
     }
     // The log from its first line to its last, and every page numbered.
     const auto& log = wb.Memo1.Items();
     QVERIFY(text.contains(QString::fromStdString(log.front())));
-    QVERIFY(text.contains(QString::fromStdString(log[1699 - 9])));  // the last cell's start
-    QVERIFY(text.contains(QString::fromStdString(log[1699 - 1])));  // its last running total
+    QVERIFY(text.contains(QString::fromStdString(log[1699 - 9]))); // the last cell's start
+    QVERIFY(text.contains(QString::fromStdString(log[1699 - 1]))); // its last running total
     QVERIFY(text.trimmed().endsWith(QStringLiteral("Page %1 of %1").arg(pages)));
     QCOMPARE(text.count(QString::fromStdString(log.back())), 81);
     for (int page = 1; page <= pages.toInt(); ++page)

@@ -1,11 +1,11 @@
 // The main window's context menu and the shortcuts of the program's own
 // actions, opened the ways a person opens them: a right click (the platform's
 // context menu event), Shift+F10 or the Menu key.
-#include "windows/controls/MatrixGridView.h"
 #include "windows/base/ProgramActions.h"
-#include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
 #include "WindowTestSupport.h"
+#include "windows/Unit1.h"
+#include "windows/controls/MatrixGridView.h"
+#include "windows/controls/StepLogView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,9 +100,8 @@ private:
     void AddTestActions()
     {
         ProgramActions& actions = form->Actions();
-        actions.Add(ProgramActions::Section::View, QStringLiteral("Everywhere"), {}, [this](QWidget* place) {
-            ran << QStringLiteral("Everywhere@") + place->objectName();
-        });
+        actions.Add(ProgramActions::Section::View, QStringLiteral("Everywhere"), {},
+                    [this](QWidget* place) { ran << QStringLiteral("Everywhere@") + place->objectName(); });
         actions.Add(
             ProgramActions::Section::Matrix, QStringLiteral("Grids only"),
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
@@ -180,9 +179,11 @@ void ProgramActionsTest::captionCarriesTheShortcutShownOnce()
         QList<QKeySequence> shortcuts;
         QString caption;
     } cases[] = {
-        {QStringLiteral("Grids only"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+        {QStringLiteral("Grids only"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
          QStringLiteral("Grids only\tCtrl+Shift+G")},
-        {QStringLiteral("Two keys"), {QKeySequence(Qt::CTRL | Qt::Key_J), QKeySequence(Qt::Key_F7)},
+        {QStringLiteral("Two keys"),
+         {QKeySequence(Qt::CTRL | Qt::Key_J), QKeySequence(Qt::Key_F7)},
          QStringLiteral("Two keys\tCtrl+J")},
         {QStringLiteral("No key"), {}, QStringLiteral("No key")},
         {QStringLiteral("Own column\tF8"), {QKeySequence(Qt::Key_F8)}, QStringLiteral("Own column\tF8")},
@@ -251,10 +252,8 @@ void ProgramActionsTest::keyboardMenuStartsOnItsFirstEntry()
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
         });
-        if (c.keyboard)
-            Key(Qt::Key_F10, {}, Qt::ShiftModifier);
-        else
-            RightClick(view->viewport(), {10, 10});
+        if (c.keyboard) Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+        else RightClick(view->viewport(), {10, 10});
         QCOMPARE(active, c.active);
     }
     // The cell editors' edit menu too, on an entry that can be chosen.
@@ -290,8 +289,9 @@ void ProgramActionsTest::cellEditorsKeepTheirEditMenuWithTheActionsAfter()
     }
     WhenMenuOpens([&](QMenu* menu) { entries = Entries(menu); }, QStringLiteral("Grids only"));
     Key(Qt::Key_F10, {}, Qt::ShiftModifier);
-    const QStringList expected = standard + QStringList{QStringLiteral("-"), QStringLiteral("Grids only"),
-                                                        QStringLiteral("-"), QStringLiteral("Everywhere")};
+    const QStringList expected = standard
+        + QStringList{QStringLiteral("-"), QStringLiteral("Grids only"), QStringLiteral("-"),
+                      QStringLiteral("Everywhere")};
     QCOMPARE(entries, expected);
     QVERIFY(standard.contains(QStringLiteral("&Paste")) || standard.join(QString()).contains(QStringLiteral("Paste")));
     QCOMPARE(ran, QStringList{QStringLiteral("Grids only@m2")});

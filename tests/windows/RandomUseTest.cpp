@@ -7,11 +7,11 @@
 //
 //   BREVANTA_RANDOM_EVENTS  number of events (default below)
 //   BREVANTA_RANDOM_SEED    seed of the sequence (default below)
-#include "windows/base/FailureReport.h"
-#include "windows/controls/MatrixGridView.h"
+#include "WindowTestSupport.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "WindowTestSupport.h"
+#include "windows/base/FailureReport.h"
+#include "windows/controls/MatrixGridView.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -74,7 +74,10 @@ std::optional<std::int64_t> ReadInteger(const QString& text)
     return negative ? -magnitude : magnitude;
 }
 
-bool InInt32(std::int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+bool InInt32(std::int64_t value)
+{
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
 
 // The workbench keeps its texts as UTF-8, in which half of a surrogate pair
 // (left by an editor's length limit cutting a pasted character in two) has
@@ -93,7 +96,8 @@ QString Quoted(const QString& text)
     QString shown = text.left(40);
     for (QChar& ch : shown)
         if (ch.unicode() < 0x20) ch = QChar(0x2400 + ch.unicode()); // control pictures
-    return QStringLiteral("\"%1\"%2").arg(shown, text.size() > 40 ? QStringLiteral("... (%1 chars)").arg(text.size()) : QString());
+    return QStringLiteral("\"%1\"%2")
+        .arg(shown, text.size() > 40 ? QStringLiteral("... (%1 chars)").arg(text.size()) : QString());
 }
 
 QString Describe(const QObject* object)
@@ -150,7 +154,8 @@ private:
     bool OneIn(std::uint64_t n) { return Below(n) == 0; }
     QPoint PointIn(const QRect& rect)
     {
-        return {rect.left() + int(Below(std::uint64_t(rect.width()))), rect.top() + int(Below(std::uint64_t(rect.height())))};
+        return {rect.left() + int(Below(std::uint64_t(rect.width()))),
+                rect.top() + int(Below(std::uint64_t(rect.height())))};
     }
     char32_t RandomCharacter();
     QString RandomText();
@@ -205,8 +210,8 @@ void RecordWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // the machine's fonts lack the shaping tables of some scripts, and the
     // test library notes keys and clicks nobody took.
     const bool expected = message.startsWith(QLatin1String("This plugin does not support"))
-                          || message.contains(QLatin1String("OpenType support missing"))
-                          || message.contains(QLatin1String("not accepted by receiving widget"));
+        || message.contains(QLatin1String("OpenType support missing"))
+        || message.contains(QLatin1String("not accepted by receiving widget"));
     if (expected) return;
     if (type != QtDebugMsg && type != QtInfoMsg && current) current->setProperty("warning", message);
     previousHandler(type, context, message);
@@ -248,31 +253,62 @@ void RandomUseTest::Stop()
 
 char32_t RandomUseTest::RandomCharacter()
 {
-    static const char32_t kBeyondLatin1[] = {
-        0x0100, 0x0131, 0x03a9, 0x0416, 0x05d0, 0x0663, 0x06f3, 0x0966, 0x0e51, 0x200b, 0x200e, 0x202e,
-        0x2028, 0x2212, 0x20ac, 0x2460, 0x3007, 0x4e00, 0x6f22, 0xfeff, 0xff10, 0xff13, 0xfffd, 0x1d7ce,
-        0x1f600, 0x1f1e9, 0x10ffff};
+    static const char32_t kBeyondLatin1[] = {0x0100, 0x0131, 0x03a9,  0x0416,  0x05d0,  0x0663,  0x06f3,
+                                             0x0966, 0x0e51, 0x200b,  0x200e,  0x202e,  0x2028,  0x2212,
+                                             0x20ac, 0x2460, 0x3007,  0x4e00,  0x6f22,  0xfeff,  0xff10,
+                                             0xff13, 0xfffd, 0x1d7ce, 0x1f600, 0x1f1e9, 0x10ffff};
     switch (Below(10)) {
-    case 0: case 1: return U'0' + char32_t(Below(10)); // digits move the walk along
-    case 2: return U"--+ .,$eEx"[Below(10)]; // what else goes with numbers
-    case 3: case 4: case 5: case 6: case 7: return char32_t(Below(256));
-    case 8: return kBeyondLatin1[Below(std::size(kBeyondLatin1))];
-    default: return 0x100 + char32_t(Below(0xd800 - 0x100)); // anywhere below the surrogates
+    case 0:
+    case 1:
+        return U'0' + char32_t(Below(10)); // digits move the walk along
+    case 2:
+        return U"--+ .,$eEx"[Below(10)]; // what else goes with numbers
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return char32_t(Below(256));
+    case 8:
+        return kBeyondLatin1[Below(std::size(kBeyondLatin1))];
+    default:
+        return 0x100 + char32_t(Below(0xd800 - 0x100)); // anywhere below the surrogates
     }
 }
 
 QString RandomUseTest::RandomText()
 {
-    static const QString kPieces[] = {
-        QStringLiteral("<b>7</b>"), QStringLiteral("&lt;"), QStringLiteral("<img src=x>"),
-        QStringLiteral("<html><body><a href=\"x\">5</a>"), QStringLiteral("$FF"), QStringLiteral("$ffffffff"),
-        QStringLiteral("$100000000"), QStringLiteral("$-1"), QStringLiteral("$"), QStringLiteral("   12"),
-        QStringLiteral("12 "), QStringLiteral("+7"), QStringLiteral("-"), QStringLiteral("--5"),
-        QStringLiteral("2147483647"), QStringLiteral("-2147483648"), QStringLiteral("2147483648"),
-        QStringLiteral("65536"), QStringLiteral("46341"), QStringLiteral("\t"), QStringLiteral("\r\n"),
-        QStringLiteral("\n"), QString(QChar(0)), QStringLiteral("\x1b"), QStringLiteral("\u00e9"),
-        QStringLiteral("\u0663"), QStringLiteral("\uff11"), QStringLiteral("\U0001F600"), QStringLiteral("\u202e"),
-        QStringLiteral("\u6f22\u5b57"), QStringLiteral("a\u0301\u0301\u0301")};
+    static const QString kPieces[] = {QStringLiteral("<b>7</b>"),
+                                      QStringLiteral("&lt;"),
+                                      QStringLiteral("<img src=x>"),
+                                      QStringLiteral("<html><body><a href=\"x\">5</a>"),
+                                      QStringLiteral("$FF"),
+                                      QStringLiteral("$ffffffff"),
+                                      QStringLiteral("$100000000"),
+                                      QStringLiteral("$-1"),
+                                      QStringLiteral("$"),
+                                      QStringLiteral("   12"),
+                                      QStringLiteral("12 "),
+                                      QStringLiteral("+7"),
+                                      QStringLiteral("-"),
+                                      QStringLiteral("--5"),
+                                      QStringLiteral("2147483647"),
+                                      QStringLiteral("-2147483648"),
+                                      QStringLiteral("2147483648"),
+                                      QStringLiteral("65536"),
+                                      QStringLiteral("46341"),
+                                      QStringLiteral("\t"),
+                                      QStringLiteral("\r\n"),
+                                      QStringLiteral("\n"),
+                                      QString(QChar(0)),
+                                      QStringLiteral("\x1b"),
+                                      QStringLiteral("\u00e9"),
+                                      QStringLiteral("\u0663"),
+                                      QStringLiteral("\uff11"),
+                                      QStringLiteral("\U0001F600"),
+                                      QStringLiteral("\u202e"),
+                                      QStringLiteral("\u6f22\u5b57"),
+                                      QStringLiteral("a\u0301\u0301\u0301")};
     QString text;
     switch (Below(8)) {
     case 0: { // a number, sometimes a large one
@@ -288,7 +324,8 @@ QString RandomUseTest::RandomText()
         return text;
     case 2: // very long: up to past what an editor takes
         return QString(QChar(char16_t(RandomCharacter() & 0xffff))).repeated(1 + qsizetype(Below(40000)));
-    case 3: return QString(); // an empty clipboard
+    case 3:
+        return QString(); // an empty clipboard
     default: // a few pieces and characters of every kind
         for (int i = 0, pieces = 1 + int(Below(4)); i < pieces; ++i) {
             if (OneIn(2)) text += kPieces[Below(std::size(kPieces))];
@@ -305,10 +342,18 @@ QString RandomUseTest::TypeCharacter(char32_t code)
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers;
     switch (code) {
-    case 8: key = Qt::Key_Backspace; break;
-    case 9: key = Qt::Key_Tab; break;
-    case 13: key = Qt::Key_Return; break;
-    case 27: key = Qt::Key_Escape; break;
+    case 8:
+        key = Qt::Key_Backspace;
+        break;
+    case 9:
+        key = Qt::Key_Tab;
+        break;
+    case 13:
+        key = Qt::Key_Return;
+        break;
+    case 27:
+        key = Qt::Key_Escape;
+        break;
     case 127: // Ctrl+Backspace
         key = Qt::Key_Backspace;
         modifiers = Qt::ControlModifier;
@@ -347,7 +392,9 @@ QString RandomUseTest::TypeCharacter(char32_t code)
         typedInto = target;
         mustBeDropped = true; // the result grid takes no character at all
     }
-    return QStringLiteral("type U+%1 %2 (%3)").arg(quint32(code), 4, 16, QChar(u'0')).arg(Quoted(text), PressKey(key, modifiers, text));
+    return QStringLiteral("type U+%1 %2 (%3)")
+        .arg(quint32(code), 4, 16, QChar(u'0'))
+        .arg(Quoted(text), PressKey(key, modifiers, text));
 }
 
 QString RandomUseTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -382,7 +429,9 @@ QString RandomUseTest::ClickAt(QWidget* widget, QPoint pos, bool twice)
     else QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
     return QStringLiteral("%1 %2 at %3,%4 (on %5)")
         .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), Describe(window))
-        .arg(inWindow.x()).arg(inWindow.y()).arg(Describe(under ? under : window));
+        .arg(inWindow.x())
+        .arg(inWindow.y())
+        .arg(Describe(under ? under : window));
 }
 
 QString RandomUseTest::ClickCell(MatrixGridView* grid)
@@ -477,9 +526,11 @@ QString RandomUseTest::PopupEvent(QWidget* popup)
 {
     auto* list = popup->findChild<QAbstractItemView*>();
     switch (Below(6)) {
-    case 0: case 1:
+    case 0:
+    case 1:
         if (list) {
-            const QRect item = list->visualRect(list->model()->index(int(Below(std::uint64_t(list->model()->rowCount()))), 0));
+            const QRect item = list->visualRect(
+                list->model()->index(int(Below(std::uint64_t(list->model()->rowCount()))), 0));
             if (!item.intersected(list->viewport()->rect()).isEmpty())
                 return ClickAt(list->viewport(), item.intersected(list->viewport()->rect()).center());
         }
@@ -489,11 +540,14 @@ QString RandomUseTest::PopupEvent(QWidget* popup)
         return ClickAt(window, PointIn(window->rect()));
     }
     default: {
-        static const Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                        Qt::Key_End, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F4};
+        static const Qt::Key kKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                        Qt::Key_End, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Escape,   Qt::Key_F4};
         if (OneIn(3)) return TypeCharacter(RandomCharacter());
         const Qt::Key key = kKeys[Below(std::size(kKeys))];
-        return PressKey(key, {}, key == Qt::Key_Return ? QStringLiteral("\r") : key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString());
+        return PressKey(key, {},
+                        key == Qt::Key_Return       ? QStringLiteral("\r")
+                            : key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                    : QString());
     }
     }
 }
@@ -512,8 +566,8 @@ QString RandomUseTest::RandomEvent()
         pending.pop_front();
         return event();
     }
-    static const Qt::Key kMoves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
-                                     Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    static const Qt::Key kMoves[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                     Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
     static const char* const kBoxes[] = {"rows1", "cols1", "rows2", "cols2"};
     static const char* const kGrids[] = {"m1", "m2", "m3"};
     // Every random choice in its own statement: the order in which a call's
@@ -523,9 +577,11 @@ QString RandomUseTest::RandomEvent()
     const bool coin = OneIn(2);
     const bool otherCoin = OneIn(2);
     if (roll < 330) return TypeCharacter(RandomCharacter());
-    if (roll < 400) return PressKey(coin ? Qt::Key_Tab : Qt::Key_Backtab, otherCoin ? Qt::NoModifier : Qt::ShiftModifier,
-                                    QStringLiteral("\t"));
-    if (roll < 490) return PressKey(kMoves[Below(std::size(kMoves))], coin && otherCoin ? Qt::ShiftModifier : Qt::NoModifier);
+    if (roll < 400)
+        return PressKey(coin ? Qt::Key_Tab : Qt::Key_Backtab, otherCoin ? Qt::NoModifier : Qt::ShiftModifier,
+                        QStringLiteral("\t"));
+    if (roll < 490)
+        return PressKey(kMoves[Below(std::size(kMoves))], coin && otherCoin ? Qt::ShiftModifier : Qt::NoModifier);
     if (roll < 530) return PressKey(Qt::Key_Delete, {}, coin ? QStringLiteral("\x7f") : QString());
     if (roll < 545) return PressKey(coin ? Qt::Key_F4 : Qt::Key_Down, otherCoin ? Qt::NoModifier : Qt::AltModifier);
     if (roll < 610) return PasteText(RandomText());
@@ -552,7 +608,8 @@ QString RandomUseTest::RandomEvent()
 QString RandomUseTest::ReportViolation(const QString& report)
 {
     if (const auto match = kNotAnInteger.match(report); match.hasMatch()) {
-        if (ReadInteger(match.captured(1))) return QStringLiteral("a valid integer reported as invalid: ") + Quoted(report);
+        if (ReadInteger(match.captured(1)))
+            return QStringLiteral("a valid integer reported as invalid: ") + Quoted(report);
         return {};
     }
     if (const auto match = kTermOverflow.match(report); match.hasMatch()) {
@@ -576,7 +633,8 @@ QString RandomUseTest::ProductViolation()
     const QAbstractItemModel* m2 = Control<MatrixGridView>("m2")->model();
     const QAbstractItemModel* m3 = Control<MatrixGridView>("m3")->model();
     const int R = m1->rowCount(), K = m1->columnCount(), C = m2->columnCount();
-    if (m2->rowCount() != K) return QStringLiteral("product started with m1 %1 columns, m2 %2 rows").arg(K).arg(m2->rowCount());
+    if (m2->rowCount() != K)
+        return QStringLiteral("product started with m1 %1 columns, m2 %2 rows").arg(K).arg(m2->rowCount());
     if (m3->rowCount() != R || m3->columnCount() != C) return QStringLiteral("m3 is not R x C");
 
     QStringList expected = m3Before; // cells the product does not reach keep their texts
@@ -592,7 +650,8 @@ QString RandomUseTest::ProductViolation()
                 const auto a = ReadInteger(aText);
                 const auto b = a ? ReadInteger(bText) : std::nullopt;
                 if (!a || !b) {
-                    report = QLatin1Char('\'') + AsStored(a ? bText : aText) + QStringLiteral("' is not a valid integer value.");
+                    report = QLatin1Char('\'') + AsStored(a ? bText : aText)
+                        + QStringLiteral("' is not a valid integer value.");
                     break;
                 }
                 const std::int64_t p = *a * *b;
@@ -614,7 +673,8 @@ QString RandomUseTest::ProductViolation()
         }
     }
     if (report.isEmpty()) counts[QStringLiteral("products completed")]++;
-    else if (report.startsWith(QLatin1String("Integer overflow"))) counts[QStringLiteral("products stopped by an overflow")]++;
+    else if (report.startsWith(QLatin1String("Integer overflow")))
+        counts[QStringLiteral("products stopped by an overflow")]++;
     else if (report.startsWith(QLatin1String("''"))) counts[QStringLiteral("products stopped by an empty cell")]++;
     else counts[QStringLiteral("products stopped by another text")]++;
 
@@ -624,7 +684,10 @@ QString RandomUseTest::ProductViolation()
     for (int i = 0; i < R * C; ++i) {
         const QString shown = m3->index(i / C, i % C).data().toString();
         if (shown != expected[i])
-            return QStringLiteral("m3 cell (%1, %2) shows %3, expected %4").arg(i % C).arg(i / C).arg(shown, expected[i]);
+            return QStringLiteral("m3 cell (%1, %2) shows %3, expected %4")
+                .arg(i % C)
+                .arg(i / C)
+                .arg(shown, expected[i]);
     }
     const int logged = Control<QListView>("Memo1")->model()->rowCount();
     if (logged != lines) return QStringLiteral("log has %1 lines, expected %2").arg(logged).arg(lines);
@@ -645,7 +708,10 @@ QString RandomUseTest::CopyViolation(const MatrixGridView* target)
             const QString shown = t->index(row, col).data().toString();
             if (shown != packed.value(col))
                 return QStringLiteral("%1 cell (%2, %3) shows %4 after the copy, expected %5")
-                    .arg(target->objectName()).arg(col).arg(row).arg(Quoted(shown), Quoted(packed.value(col)));
+                    .arg(target->objectName())
+                    .arg(col)
+                    .arg(row)
+                    .arg(Quoted(shown), Quoted(packed.value(col)));
         }
     }
     return {};
@@ -666,13 +732,15 @@ QString RandomUseTest::Violation()
         if (auto* m3 = qobject_cast<MatrixGridView*>(typedInto.data())) {
             QStringList now;
             for (int row = 0; row < m3->model()->rowCount(); ++row)
-                for (int col = 0; col < m3->model()->columnCount(); ++col) now << m3->model()->index(row, col).data().toString();
+                for (int col = 0; col < m3->model()->columnCount(); ++col)
+                    now << m3->model()->index(row, col).data().toString();
             if (now != m3Before) return QStringLiteral("a character typed into m3 changed it");
         } else {
             auto* box = qobject_cast<QComboBox*>(typedInto.data());
             const QString now = box ? box->lineEdit()->text() : static_cast<QLineEdit*>(typedInto.data())->text();
             if (now != textBefore)
-                return QStringLiteral("a dropped character changed %1 from %2 to %3").arg(Describe(typedInto), Quoted(textBefore), Quoted(now));
+                return QStringLiteral("a dropped character changed %1 from %2 to %3")
+                    .arg(Describe(typedInto), Quoted(textBefore), Quoted(now));
         }
     }
 
@@ -680,7 +748,7 @@ QString RandomUseTest::Violation()
     if (!logFontBefore.isEmpty()) {
         const QString now = Control("Memo1")->font().family();
         const bool toggled = (logFontBefore == QLatin1String("MS Sans Serif") && now == QLatin1String("Courier New"))
-                             || (logFontBefore == QLatin1String("Courier New") && now == QLatin1String("MS Sans Serif"));
+            || (logFontBefore == QLatin1String("Courier New") && now == QLatin1String("MS Sans Serif"));
         if (!toggled) return QStringLiteral("double click on the log left its font %1 as %2").arg(logFontBefore, now);
         counts[QStringLiteral("log font switches")]++;
     }
@@ -703,20 +771,27 @@ QString RandomUseTest::Violation()
     std::map<QString, int> n;
     for (const char* name : {"r1", "c1", "r2", "c2"}) {
         const QString text = Control<QLabel>(name)->text();
-        if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return QStringLiteral("label %1 reads %2").arg(QString::fromLatin1(name), Quoted(text));
+        if (text.size() != 1 || text[0] < u'0' || text[0] > u'9')
+            return QStringLiteral("label %1 reads %2").arg(QString::fromLatin1(name), Quoted(text));
         n[QString::fromLatin1(name)] = std::max(1, text.toInt());
     }
     const auto extent = [&](const char* grid, const char* rows, const char* cols) -> QString {
         const QAbstractItemModel* model = Control<MatrixGridView>(grid)->model();
-        if (model->rowCount() == n[QString::fromLatin1(rows)] && model->columnCount() == n[QString::fromLatin1(cols)]) return {};
+        if (model->rowCount() == n[QString::fromLatin1(rows)] && model->columnCount() == n[QString::fromLatin1(cols)])
+            return {};
         return QStringLiteral("%1 is %2 x %3, labels say %4 x %5")
-            .arg(grid).arg(model->rowCount()).arg(model->columnCount()).arg(n[QString::fromLatin1(rows)]).arg(n[QString::fromLatin1(cols)]);
+            .arg(grid)
+            .arg(model->rowCount())
+            .arg(model->columnCount())
+            .arg(n[QString::fromLatin1(rows)])
+            .arg(n[QString::fromLatin1(cols)]);
     };
     for (const QString& wrong : {extent("m1", "r1", "c1"), extent("m2", "r2", "c2"), extent("m3", "r1", "c2")})
         if (!wrong.isEmpty()) return wrong;
 
     // A box that holds a digit has handed it to its label.
-    const std::pair<const char*, const char*> boxes[] = {{"rows1", "r1"}, {"cols1", "c1"}, {"rows2", "r2"}, {"cols2", "c2"}};
+    const std::pair<const char*, const char*> boxes[] = {
+        {"rows1", "r1"}, {"cols1", "c1"}, {"rows2", "r2"}, {"cols2", "c2"}};
     for (const auto& [box, label] : boxes) {
         const QString text = Control<QComboBox>(box)->lineEdit()->text();
         if (text.size() > 1) return QStringLiteral("box %1 holds %2").arg(QString::fromLatin1(box), Quoted(text));
@@ -730,9 +805,9 @@ QString RandomUseTest::Violation()
     if (Control("butGo")->isEnabled() != equal) return QStringLiteral("Do it! enabled is %1").arg(!equal);
     const QString stat1 = Control<QLabel>("stat1")->text(), stat2 = Control<QLabel>("stat2")->text();
     const bool equalPair = stat1 == QLatin1String("These numbers are equal, the matrices can be multiplied")
-                           && stat2 == QLatin1String("The resulting Matrix will have these dimensions");
+        && stat2 == QLatin1String("The resulting Matrix will have these dimensions");
     const bool notEqualPair = stat1 == QLatin1String("These numbers are not equal, the matrices can not be multiplied")
-                              && stat2 == QLatin1String("Multiplication is impossible");
+        && stat2 == QLatin1String("Multiplication is impossible");
     if (!(equal ? equalPair : notEqualPair)) return QStringLiteral("status lines read %1 / %2").arg(stat1, stat2);
 
     // An input grid's editor shows exactly its current cell's text.
@@ -756,7 +831,8 @@ void RandomUseTest::randomUseKeepsTheWindowConsistent()
     const QByteArray eventsText = qgetenv("BREVANTA_RANDOM_EVENTS");
     const long long events = eventsText.isEmpty() ? kDefaultEvents : eventsText.toLongLong(&ok);
     QVERIFY2(ok && events >= 0, "BREVANTA_RANDOM_EVENTS is not a count");
-    qInfo("seed %llu, %lld events (BREVANTA_RANDOM_SEED, BREVANTA_RANDOM_EVENTS)", static_cast<unsigned long long>(seed), events);
+    qInfo("seed %llu, %lld events (BREVANTA_RANDOM_SEED, BREVANTA_RANDOM_EVENTS)",
+          static_cast<unsigned long long>(seed), events);
     rng.seed(seed);
 
     reports = std::make_unique<ReportRecorder>();
@@ -786,7 +862,8 @@ void RandomUseTest::randomUseKeepsTheWindowConsistent()
             // "Exit" ends the program; a new one takes up the walk.
             counts[QStringLiteral("exits")]++;
             if (form->isVisible()) wrong = QStringLiteral("Exit left the main window open");
-            else if (const QStringList got = reports->Take(); !got.isEmpty()) wrong = QStringLiteral("Exit reported ") + got.join(u'|');
+            else if (const QStringList got = reports->Take(); !got.isEmpty())
+                wrong = QStringLiteral("Exit reported ") + got.join(u'|');
             else {
                 pending.clear();
                 Stop();
@@ -800,7 +877,10 @@ void RandomUseTest::randomUseKeepsTheWindowConsistent()
         }
         if (!wrong.isEmpty()) {
             QString message = QStringLiteral("seed %1, event %2 of %3: %4\nlast events, oldest first:")
-                                  .arg(seed).arg(index).arg(events).arg(wrong);
+                                  .arg(seed)
+                                  .arg(index)
+                                  .arg(events)
+                                  .arg(wrong);
             for (const QString& event : recent) message += QStringLiteral("\n  ") + event;
             Stop();
             reports.reset();

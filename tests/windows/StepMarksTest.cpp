@@ -1,11 +1,11 @@
 // Following a step: the line selected in the step log marks, in the three
 // grids, the cells it is about. Read from the pixels the grids really draw.
+#include "WindowTestSupport.h"
+#include "windows/Unit1.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
-#include "WindowTestSupport.h"
 
 #include "PlatformAccessibility.h"
 
@@ -127,12 +127,15 @@ Cells StepMarksTest::FramedCells(MatrixGridView* grid)
     for (int row = 0; row < grid->model()->rowCount(); ++row)
         for (int col = 0; col < grid->model()->columnCount(); ++col) {
             const QRect cell = grid->visualRect(grid->model()->index(row, col));
-            const QPoint sides[] = {{cell.left(), cell.center().y()}, {cell.right(), cell.center().y()},
-                                    {cell.center().x(), cell.top()}, {cell.center().x(), cell.bottom()}};
+            const QPoint sides[] = {{cell.left(), cell.center().y()},
+                                    {cell.right(), cell.center().y()},
+                                    {cell.center().x(), cell.top()},
+                                    {cell.center().x(), cell.bottom()}};
             int onFrame = 0;
             for (const QPoint& p : sides) onFrame += image.pixel(p) == frame;
             if (onFrame == 4) framed.insert({col, row});
-            else if (onFrame != 0) qWarning("cell (%d, %d) of %s is partly framed", col, row, qPrintable(grid->objectName()));
+            else if (onFrame != 0)
+                qWarning("cell (%d, %d) of %s is partly framed", col, row, qPrintable(grid->objectName()));
         }
     return framed;
 }
@@ -140,7 +143,8 @@ Cells StepMarksTest::FramedCells(MatrixGridView* grid)
 void StepMarksTest::VerifyMarksOfSampleLine(int line)
 {
     const Expected expected = ExpectedForSampleLine(line);
-    const std::pair<const char*, const Cells*> grids[] = {{"m1", &expected.m1}, {"m2", &expected.m2}, {"m3", &expected.m3}};
+    const std::pair<const char*, const Cells*> grids[] = {
+        {"m1", &expected.m1}, {"m2", &expected.m2}, {"m3", &expected.m3}};
     for (const auto& [name, cells] : grids) {
         MatrixGridView* grid = Grid(name);
         QCOMPARE(FramedCells(grid), *cells);
@@ -149,7 +153,8 @@ void StepMarksTest::VerifyMarksOfSampleLine(int line)
         const QImage image = Pixels(grid);
         for (const auto& [col, row] : *cells) {
             const QRect cell = grid->visualRect(grid->model()->index(row, col));
-            const QPoint inside = cell.topLeft() + QPoint(CellMarkDelegate::kFrameWidth + 1, CellMarkDelegate::kFrameWidth + 1);
+            const QPoint inside = cell.topLeft()
+                + QPoint(CellMarkDelegate::kFrameWidth + 1, CellMarkDelegate::kFrameWidth + 1);
             const bool current = col == grid->Grid().Col() && row == grid->Grid().Row();
             QCOMPARE(image.pixel(inside) == CellMarkDelegate::kTint.rgb(), !current);
         }
@@ -300,7 +305,8 @@ void StepMarksTest::screenReaderHearsTheCellsOfTheSelectedLine()
     // Counted from 1, as the grids count: the line "Now at row 0, col 1"
     // leads to row 1, column 2 of the result.
     const QString cell01 = QStringLiteral("row 1 of matrix 1 times column 2 of matrix 2, result row 1, column 2");
-    const QString term0 = QStringLiteral("row 1, column 1 of matrix 1 times row 1, column 2 of matrix 2, result row 1, column 2");
+    const QString term0 = QStringLiteral(
+        "row 1, column 1 of matrix 1 times row 1, column 2 of matrix 2, result row 1, column 2");
     QVERIFY(told(QAccessible::Focus, QStringLiteral("Now at row 0, col 1"), cell01));
     QVERIFY(told(QAccessible::SelectionAdd, QStringLiteral("Now at row 0, col 1"), cell01));
     QVERIFY(told(QAccessible::Focus, QStringLiteral("2 x 4 = 8"), term0));

@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
-#include <QTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 // Records error reports in place of the modal message box.
 class ReportRecorder {
@@ -126,8 +126,7 @@ inline void AnswerQuestionWith(Qt::Key key, bool& asked, QString& text)
         asked = true;
         text = box->text();
         // The keys go where a person's would: to the box's own focus.
-        if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
-            return box->reject();
+        if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); })) return box->reject();
         QTest::keyClick(QApplication::focusWidget(), key);
     });
 }

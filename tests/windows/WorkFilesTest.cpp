@@ -1,16 +1,16 @@
 // Saving the matrices to a file and opening them again, through the real
 // window: the menu's shortcuts, typed cells and boxes, failures on disk,
 // the question before a file is replaced and before unsaved work is closed.
+#include "windows/files/WorkFiles.h"
+#include "FileFaults.h"
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/base/ProgramSettings.h"
 #include "windows/controls/MatrixGridView.h"
-#include "windows/files/WorkFiles.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "FileFaults.h"
-#include "ProgramWindows.h"
-#include "WindowTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -243,14 +243,16 @@ void WorkFilesTest::failedSaveKeepsTheOldFile()
     // A 9 x 9 of long numbers, pasted: a file of over a kilobyte.
     ClickCell(Grid("m1"), 0, 0);
     QString block;
-    for (int r = 0; r < 9; ++r) block += QStringList(9, QStringLiteral("-1234567890")).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (int r = 0; r < 9; ++r)
+        block += QStringList(9, QStringLiteral("-1234567890")).join(QLatin1Char('\t')) + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(block);
     Key(Qt::Key_V, {}, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Shown(Grid("m1")).size(), 81);
     const QString folder = dir->filePath(QStringLiteral("place"));
     NearlyFullDisk disk(folder + QStringLiteral("-full"));
     ReadOnlyFolder locked(folder + QStringLiteral("-locked"));
-    const QString target = full ? disk.Path(QStringLiteral("keep.brevanta")) : locked.Path(QStringLiteral("keep.brevanta"));
+    const QString target = full ? disk.Path(QStringLiteral("keep.brevanta"))
+                                : locked.Path(QStringLiteral("keep.brevanta"));
     if (existing) QVERIFY(WriteAll(target, kGoodFile));
     Choose(target);
 
@@ -307,7 +309,7 @@ void WorkFilesTest::replacingIsAskedForTheNameWritten()
 
 void WorkFilesTest::closingAsksOnlyForUnsavedWorkOfAFile_data()
 {
-    QTest::addColumn<bool>("file");    // a file was saved in this run
+    QTest::addColumn<bool>("file"); // a file was saved in this run
     QTest::addColumn<bool>("changed"); // the work changed since
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asked");
@@ -344,7 +346,8 @@ void WorkFilesTest::closingAsksOnlyForUnsavedWorkOfAFile()
     QCOMPARE(reports->Take(), QStringList{});
     QCOMPARE(!question.isEmpty(), asked);
     if (asked)
-        QVERIFY2(question.startsWith(QStringLiteral("The matrices have changed since work.brevanta was last opened or saved")),
+        QVERIFY2(question.startsWith(
+                     QStringLiteral("The matrices have changed since work.brevanta was last opened or saved")),
                  qPrintable(question));
     QCOMPARE(form->isVisible(), !closed);
     QCOMPARE(ReadAll(target).contains("321"), written);

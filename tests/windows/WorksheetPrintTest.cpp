@@ -8,10 +8,10 @@
 #include "workbench/worksheet/Worksheet.h"
 
 #include <QDir>
-#include <QPaintEngine>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <QFile>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,9 +50,9 @@ QString Run(const QString& tool, const QStringList& arguments)
 QList<PdfPage> ReadPages(const QString& pdf)
 {
     const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression tag(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
-                       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<PdfPage> pages;
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -64,8 +64,8 @@ QList<PdfPage> ReadPages(const QString& pdf)
                 .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            pages.last().words.append(
-                {m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble(), text});
+            pages.last().words.append({m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
+                                       m.captured(6).toDouble(), text});
         }
     }
     return pages;
@@ -135,7 +135,8 @@ std::map<int, Printed> ReadPieces(const QList<PdfPage>& pages, qsizetype first, 
         const QList<Word>& words = pages[p].words;
         double footer = pages[p].height;
         for (const Word& w : words)
-            if (w.text == QStringLiteral("Page") || w.text == QStringLiteral("Sheet")) footer = std::min(footer, w.yMin - 1);
+            if (w.text == QStringLiteral("Page") || w.text == QStringLiteral("Sheet"))
+                footer = std::min(footer, w.yMin - 1);
         QList<int> labels;
         for (const Word& w : words) {
             const QRegularExpressionMatch m = number.match(w.text);
@@ -153,8 +154,8 @@ std::map<int, Printed> ReadPieces(const QList<PdfPage>& pages, qsizetype first, 
             int owner = 0;
             for (int n : labels) {
                 const Word& label = pieces[n].label;
-                if (std::abs(label.yMin - rowTop) < 1 && label.xMin <= w.xMin + 1 &&
-                    (!owner || label.xMin > pieces[owner].label.xMin))
+                if (std::abs(label.yMin - rowTop) < 1 && label.xMin <= w.xMin + 1
+                    && (!owner || label.xMin > pieces[owner].label.xMin))
                     owner = n;
             }
             if (owner) pieces[owner].words.append(w);
@@ -165,7 +166,8 @@ std::map<int, Printed> ReadPieces(const QList<PdfPage>& pages, qsizetype first, 
                 if (w.text == QStringLiteral("code:")) {
                     const Word* next = nullptr;
                     for (const Word& v : piece.words)
-                        if (std::abs(v.yMin - w.yMin) < 2 && v.xMin > w.xMax && (!next || v.xMin < next->xMin)) next = &v;
+                        if (std::abs(v.yMin - w.yMin) < 2 && v.xMin > w.xMax && (!next || v.xMin < next->xMin))
+                            next = &v;
                     if (next) piece.code = next->text;
                 }
         }
@@ -209,7 +211,6 @@ WorksheetSettings Settings(int tasks, bool mixed, int size, EntryRange range, bo
     return settings;
 }
 
-
 // A paged device that keeps what is drawn on it: each page's bracket lines
 // (polylines) and texts, in the device's own units.
 class RecordingEngine : public QPaintEngine {
@@ -226,8 +227,8 @@ public:
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
     Type type() const override { return QPaintEngine::User; }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
@@ -245,7 +246,7 @@ public:
 
 class RecordingDevice : public QPagedPaintDevice {
 public:
-    RecordingDevice() : QPagedPaintDevice(nullptr) {}
+    RecordingDevice() : QPagedPaintDevice(nullptr) { }
     QPaintEngine* paintEngine() const override { return &engine; }
     bool newPage() override
     {
@@ -258,18 +259,27 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: return 1800; // 180 mm at 10 units a millimetre
-        case PdmHeight: return 2670;
-        case PdmWidthMM: return 180;
-        case PdmHeightMM: return 267;
+        case PdmWidth:
+            return 1800; // 180 mm at 10 units a millimetre
+        case PdmHeight:
+            return 2670;
+        case PdmWidthMM:
+            return 180;
+        case PdmHeightMM:
+            return 267;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 254;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
@@ -333,7 +343,8 @@ void WorksheetPrintTest::tasksAndKeyReadBackFromThePage()
     qsizetype keyPage = -1;
     for (qsizetype p = 0; p < pages.size() && keyPage < 0; ++p)
         for (qsizetype i = 0; i + 1 < pages[p].words.size(); ++i)
-            if (pages[p].words[i].text == QStringLiteral("Answer") && pages[p].words[i + 1].text == QStringLiteral("key"))
+            if (pages[p].words[i].text == QStringLiteral("Answer")
+                && pages[p].words[i + 1].text == QStringLiteral("key"))
                 keyPage = p;
     QVERIFY(keyPage > 0);
     const std::map<int, Printed> tasks = ReadPieces(pages, 0, keyPage);
@@ -390,7 +401,8 @@ void WorksheetPrintTest::tasksAndKeyReadBackFromThePage()
     for (int p = 0; p < pageCount; ++p) {
         QVERIFY(pageTexts[p].contains(QStringLiteral("Sheet code: ") + QString::fromStdString(sheet.code)));
         QVERIFY(pageTexts[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pageCount)));
-        QCOMPARE(pageTexts[p].contains(QRegularExpression(QStringLiteral("Name: _+ +Class: _+ +Date: _+"))), p < keyPage);
+        QCOMPARE(pageTexts[p].contains(QRegularExpression(QStringLiteral("Name: _+ +Class: _+ +Date: _+"))),
+                 p < keyPage);
     }
     QVERIFY(pageTexts[0].contains(QStringLiteral("Matrix multiplication")));
 }
@@ -421,7 +433,8 @@ void WorksheetPrintTest::gridToFillHasTheProductsShape()
         QVERIFY2(grid.width() > keyWidth, qPrintable(task));
         // Nothing written in it.
         for (const RecordingEngine::Text& text : device.engine.texts)
-            QVERIFY2(text.page != left.page || !grid.contains(text.at), qPrintable(task + QLatin1Char(' ') + text.text));
+            QVERIFY2(text.page != left.page || !grid.contains(text.at),
+                     qPrintable(task + QLatin1Char(' ') + text.text));
         // One width for each shape, more columns wider.
         const auto [it, added] = widthOf.emplace(std::pair{spec.inner, spec.cols2}, grid.width());
         QVERIFY2(added || qAbs(it->second - grid.width()) < 0.01, qPrintable(task));
@@ -485,7 +498,8 @@ void WorksheetPrintTest::unwritablePathLeavesNothing()
         QFAIL("written into a folder that is not there");
     } catch (const Exception& e) {
         const QString message = QString::fromStdString(e.Message());
-        QVERIFY2(message.contains(pdf) && message.contains(QStringLiteral("No such file or directory")), qPrintable(message));
+        QVERIFY2(message.contains(pdf) && message.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(message));
     }
     QVERIFY(!QFile::exists(pdf));
 }

@@ -1,11 +1,11 @@
 // The worksheet window, driven as a teacher drives it: keys, from the main
 // window's menu to the files it writes.
-#include "windows/base/Announcer.h"
-#include "windows/base/PaperOutput.h"
-#include "windows/practice/PracticeWindow.h"
 #include "windows/worksheet/WorksheetWindow.h"
 #include "ProgramWindows.h"
 #include "WindowTestSupport.h"
+#include "windows/base/Announcer.h"
+#include "windows/base/PaperOutput.h"
+#include "windows/practice/PracticeWindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -170,14 +170,15 @@ void WorksheetWindowTest::sheetMadeAndExportedByKeys()
 {
     // The defaults: ten tasks of 3 by 3 times 3 by 3, digits, with a key.
     QCOMPARE(sheet->Sheet().settings, WorksheetSettings{});
-    QCOMPARE(Control<QLabel>("sheetCode")->text(), QStringLiteral("Sheet code: ") + QString::fromStdString(sheet->Sheet().code));
+    QCOMPARE(Control<QLabel>("sheetCode")->text(),
+             QStringLiteral("Sheet code: ") + QString::fromStdString(sheet->Sheet().code));
 
     AltKey(Qt::Key_T);
     TypeOver(QStringLiteral("12"));
     AltKey(Qt::Key_M); // mixed sizes, chosen a moment later as by a click
     QTRY_VERIFY(Control<QRadioButton>("sheetMixed")->isChecked());
     AltKey(Qt::Key_E);
-    Key(Qt::Key_Down);                       // -9 to 9
+    Key(Qt::Key_Down); // -9 to 9
     AltKey(Qt::Key_I);
     Type(QStringLiteral("Week 4"));
     AltKey(Qt::Key_A); // the key off...
@@ -241,9 +242,9 @@ void WorksheetWindowTest::everyControlReachedByTabAndNamed()
     }
     // The two radio buttons are one stop, the arrow keys move between them.
     QVERIFY(reached.contains(QStringLiteral("sheetMixed")) != reached.contains(QStringLiteral("sheetFixed")));
-    for (const char* name : {"sheetTasks", "sheetRows1", "sheetInner", "sheetCols2", "sheetRange",
-                             "sheetTitle", "sheetKey", "sheetCode", "newSheet", "sheetCodeEntry", "openSheetCode",
-                             "taskList", "openTask", "printSheet", "exportPdf", "exportQuiz"})
+    for (const char* name : {"sheetTasks", "sheetRows1", "sheetInner", "sheetCols2", "sheetRange", "sheetTitle",
+                             "sheetKey", "sheetCode", "newSheet", "sheetCodeEntry", "openSheetCode", "taskList",
+                             "openTask", "printSheet", "exportPdf", "exportQuiz"})
         QVERIFY2(reached.contains(QLatin1String(name)), name);
 }
 
@@ -262,7 +263,8 @@ void WorksheetWindowTest::choicesKeepTheSeedNewSheetDrawsAnother()
     AltKey(Qt::Key_N);
     QTRY_VERIFY(sheet->Sheet().code != first.code);
     QCOMPARE(sheet->Sheet().settings, first.settings);
-    QCOMPARE(Announced(), QStringLiteral("New sheet, code %1, 10 tasks").arg(QString::fromStdString(sheet->Sheet().code)));
+    QCOMPARE(Announced(),
+             QStringLiteral("New sheet, code %1, 10 tasks").arg(QString::fromStdString(sheet->Sheet().code)));
 }
 
 void WorksheetWindowTest::sheetCodesOpenTheirSheetOrSayWhatIsWrong_data()
@@ -270,8 +272,10 @@ void WorksheetWindowTest::sheetCodesOpenTheirSheetOrSayWhatIsWrong_data()
     QTest::addColumn<QString>("typed"); // %1 stands for a good sheet code, %2 for a task code
     QTest::addColumn<QString>("message");
     QTest::newRow("a sheet code, lower case, spaces around") << " %1 " << QString();
-    QTest::newRow("a task code") << "%2" << "This is the code of one task";
-    QTest::newRow("too short") << "ABC" << "A sheet code has 10 characters";
+    QTest::newRow("a task code") << "%2"
+                                 << "This is the code of one task";
+    QTest::newRow("too short") << "ABC"
+                               << "A sheet code has 10 characters";
 }
 
 void WorksheetWindowTest::sheetCodesOpenTheirSheetOrSayWhatIsWrong()

@@ -195,15 +195,13 @@ void ZilLineTest::drawsExactlyTheEdgePixels_data()
     const QList<QPoint> outlineCorners{{0, 0}, {9, 0}, {9, 4}, {0, 4}};
 
     QTest::newRow("all four edges, 10 x 5")
-        << QSize(10, 5) << all << QColor(Qt::blue) << outlineCorners
-        << QList<QPoint>{{1, 1}, {8, 3}, {5, 2}};
+        << QSize(10, 5) << all << QColor(Qt::blue) << outlineCorners << QList<QPoint>{{1, 1}, {8, 3}, {5, 2}};
     // Blending shows any pixel painted twice, at the corners in particular.
     QTest::newRow("all four edges, translucent pen")
         << QSize(10, 5) << all << kTranslucentRed << outlineCorners << QList<QPoint>{{1, 1}};
-    QTest::newRow("left, right and bottom, 153 x 25")
-        << QSize(153, 25) << brackets << QColor(Qt::red)
-        << QList<QPoint>{{152, 0}, {152, 24}, {0, 24}, {0, 1}, {76, 24}}
-        << QList<QPoint>{{0, 0}, {1, 0}, {151, 0}, {76, 12}};
+    QTest::newRow("left, right and bottom, 153 x 25") << QSize(153, 25) << brackets << QColor(Qt::red)
+                                                      << QList<QPoint>{{152, 0}, {152, 24}, {0, 24}, {0, 1}, {76, 24}}
+                                                      << QList<QPoint>{{0, 0}, {1, 0}, {151, 0}, {76, 12}};
     QTest::newRow("only top") << QSize(10, 5) << TLinePositions{lpTop} << QColor(Qt::black)
                               << QList<QPoint>{{0, 0}, {8, 0}} << QList<QPoint>{{9, 0}, {0, 1}};
     QTest::newRow("only right") << QSize(10, 5) << TLinePositions{lpRight} << QColor(Qt::black)
@@ -212,20 +210,16 @@ void ZilLineTest::drawsExactlyTheEdgePixels_data()
                                  << QList<QPoint>{{9, 4}, {1, 4}} << QList<QPoint>{{0, 4}, {9, 3}};
     QTest::newRow("only left") << QSize(10, 5) << TLinePositions{lpLeft} << QColor(Qt::black)
                                << QList<QPoint>{{0, 4}, {0, 1}} << QList<QPoint>{{0, 0}, {1, 4}};
-    QTest::newRow("no edges") << QSize(10, 5) << TLinePositions{} << QColor(Qt::black)
-                              << QList<QPoint>{} << QList<QPoint>{{0, 0}, {9, 4}};
-    QTest::newRow("zero width") << QSize(0, 5) << all << QColor(Qt::black) << QList<QPoint>{}
-                                << QList<QPoint>{};
-    QTest::newRow("zero height") << QSize(10, 0) << all << QColor(Qt::black) << QList<QPoint>{}
-                                 << QList<QPoint>{};
+    QTest::newRow("no edges") << QSize(10, 5) << TLinePositions{} << QColor(Qt::black) << QList<QPoint>{}
+                              << QList<QPoint>{{0, 0}, {9, 4}};
+    QTest::newRow("zero width") << QSize(0, 5) << all << QColor(Qt::black) << QList<QPoint>{} << QList<QPoint>{};
+    QTest::newRow("zero height") << QSize(10, 0) << all << QColor(Qt::black) << QList<QPoint>{} << QList<QPoint>{};
     // Every edge ends where it starts: nothing to draw.
-    QTest::newRow("one pixel") << QSize(1, 1) << all << QColor(Qt::black) << QList<QPoint>{}
-                               << QList<QPoint>{{0, 0}};
+    QTest::newRow("one pixel") << QSize(1, 1) << all << QColor(Qt::black) << QList<QPoint>{} << QList<QPoint>{{0, 0}};
     // The right and left edges share the column; each pixel is still
     // blended only once.
     QTest::newRow("one column, translucent pen")
-        << QSize(1, 4) << all << kTranslucentRed << QList<QPoint>{{0, 0}, {0, 1}, {0, 3}}
-        << QList<QPoint>{};
+        << QSize(1, 4) << all << kTranslucentRed << QList<QPoint>{{0, 0}, {0, 1}, {0, 3}} << QList<QPoint>{};
 }
 
 void ZilLineTest::drawsExactlyTheEdgePixels()
@@ -255,10 +249,8 @@ void ZilLineTest::drawsExactlyTheEdgePixels()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     const QRgb background = kBackground.rgba();
-    for (const QPoint& pixel : drawn)
-        QVERIFY(actual.pixel(geometry.topLeft() + pixel) != background);
-    for (const QPoint& pixel : undrawn)
-        QCOMPARE(actual.pixel(geometry.topLeft() + pixel), background);
+    for (const QPoint& pixel : drawn) QVERIFY(actual.pixel(geometry.topLeft() + pixel) != background);
+    for (const QPoint& pixel : undrawn) QCOMPARE(actual.pixel(geometry.topLeft() + pixel), background);
 }
 
 void ZilLineTest::newControlDrawsClosedBlackOutline()

@@ -1,23 +1,23 @@
 // The zoom, driven as a person drives it: real keys, clicks and wheel turns
 // on the real windows. The platform offers two screens (zoom-screens.json):
 // a large one, where every level fits, and a laptop's, where the zoom stops.
+#include "workbench/view/Zoom.h"
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+#include "windows/ProgramFeatures.h"
+#include "windows/StartOptions.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/ZilLine.h"
 #include "windows/base/Announcer.h"
 #include "windows/base/Fonts.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/controls/CellMarkDelegate.h"
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/Frames.h"
-#include "windows/ProgramFeatures.h"
-#include "workbench/Exceptions.h"
-#include "ProgramWindows.h"
-#include "windows/StartOptions.h"
 #include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "WindowTestSupport.h"
 #include "windows/view/WindowZoom.h"
-#include "windows/ZilLine.h"
-#include "workbench/view/Zoom.h"
+#include "workbench/Exceptions.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -174,7 +174,11 @@ void ZoomTest::everyControlScalesWithTheLevel()
         else QVERIFY2(near(now.x(), geometry.x()) && near(now.y(), geometry.y()), qPrintable(name));
         QVERIFY2(near(now.width(), geometry.width()) && near(now.height(), geometry.height()),
                  qPrintable(QStringLiteral("%1: %2 x %3 from %4 x %5")
-                                .arg(name).arg(now.width()).arg(now.height()).arg(geometry.width()).arg(geometry.height())));
+                                .arg(name)
+                                .arg(now.width())
+                                .arg(now.height())
+                                .arg(geometry.width())
+                                .arg(geometry.height())));
         QVERIFY2(near(widget->font().pixelSize(), fontPixels), qPrintable(name));
     }
     QVERIFY(near(form->m1->columnWidth(0), gridColumn));
@@ -328,8 +332,8 @@ void ZoomTest::workingAtAZoomedLevel()
     QCOMPARE(editedCell.width(), Zoomed(31, 150) - 1);
     const QImage lines = form->m1->viewport()->grab().toImage();
     const QColor gridColour = lines.pixelColor(editedCell.right() + 1, editedCell.center().y() - 25);
-    for (const QPoint& line : {QPoint(editedCell.right(), editedCell.center().y() - 25), QPoint(editedCell.left() - 2, 5),
-                               QPoint(editedCell.center().x(), editedCell.top() - 2)})
+    for (const QPoint& line : {QPoint(editedCell.right(), editedCell.center().y() - 25),
+                               QPoint(editedCell.left() - 2, 5), QPoint(editedCell.center().x(), editedCell.top() - 2)})
         QCOMPARE(lines.pixelColor(line), gridColour);
     QVERIFY(lines.pixelColor(editedCell.right() - 1, editedCell.center().y() - 25) != gridColour);
     Type(QStringLiteral("7a"));
@@ -381,7 +385,9 @@ void ZoomTest::zoomStopsWhereTheScreenEndsAndSaysSo()
     QCOMPARE(TheZoom().Level(), 150);
     PressKey(Qt::Key_Equal);
     QCOMPARE(TheZoom().Level(), 150);
-    QCOMPARE(reports->Take(), QStringList{QString::fromUtf8("The screen has no room for the window at 175\u00a0%; it shows at 150\u00a0%.")});
+    QCOMPARE(
+        reports->Take(),
+        QStringList{QString::fromUtf8("The screen has no room for the window at 175\u00a0%; it shows at 150\u00a0%.")});
     QVERIFY(laptop.contains(form->frameGeometry()));
     TheZoom().ActualSize();
     // Asked for more than fits at once: the largest level that fits.
@@ -464,7 +470,8 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
 
 void ZoomTest::levelIsKeptForTheNextStart()
 {
-    const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
+    const QString file =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
     QFile::remove(file);
     QCOMPARE(ReadStartOptions({QStringLiteral("brevanta")}).zoom, 100);
 
@@ -485,10 +492,13 @@ void ZoomTest::levelIsKeptForTheNextStart()
         {{}, 175, ""},
         {{QStringLiteral("--zoom=250")}, 250, ""},
         {{QStringLiteral("--zoom"), QStringLiteral("100%")}, 100, ""},
-        {{QStringLiteral("--zoom=120")}, 100,
+        {{QStringLiteral("--zoom=120")},
+         100,
          "'120' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent; starting at 100 %."},
-        {{QStringLiteral("--zoom=large")}, 100,
-         "'large' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent; starting at 100 %."},
+        {{QStringLiteral("--zoom=large")},
+         100,
+         "'large' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent; starting at 100 "
+         "%."},
     };
     for (const Case& c : cases) {
         const StartOptions options = ReadStartOptions(QStringList{QStringLiteral("brevanta")} + c.arguments);
@@ -508,12 +518,14 @@ void ZoomTest::levelIsKeptForTheNextStart()
 
 void ZoomTest::keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits()
 {
-    const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
+    const QString file =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
     const auto kept = [&] { return QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/zoom")).toInt(); };
     const QRect laptop = ScreenNamed("laptop")->availableGeometry();
     form->move(laptop.topLeft() + QPoint(191, 126));
     QTRY_COMPARE(form->screen()->name(), QStringLiteral("laptop"));
-    const QString noRoom = QString::fromUtf8("The screen has no room for the window at 300\u00a0%; it shows at 150\u00a0%.");
+    const QString noRoom = QString::fromUtf8(
+        "The screen has no room for the window at 300\u00a0%; it shows at 150\u00a0%.");
 
     // A level for this run only leaves the kept one as it was.
     {
@@ -556,7 +568,8 @@ void ZoomTest::settingsThatCannotBeKeptAreSaidOnce()
     const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
     const QString folder = config.filePath(QStringLiteral("brevanta"));
     const QString file = config.filePath(QStringLiteral("brevanta/brevanta.conf"));
-    const QString notKept = QStringLiteral("The zoom level cannot be kept for the next start: the settings file ") + file;
+    const QString notKept = QStringLiteral("The zoom level cannot be kept for the next start: the settings file ")
+        + file;
     const auto clear = [&] {
         QFile::remove(folder);
         QDir(folder).removeRecursively();
@@ -609,8 +622,7 @@ void ZoomTest::commandLineOfTheProgram_data()
     QTest::addColumn<QString>("err");
     const QString usage = QStringLiteral("--zoom <PERCENT>");
     const QString version = QStringLiteral("brevanta " BREVANTA_VERSION "\n");
-    const auto row = [](const char* name, QStringList arguments, bool display, int exitCode, QString out,
-                        QString err) {
+    const auto row = [](const char* name, QStringList arguments, bool display, int exitCode, QString out, QString err) {
         QTest::newRow(name) << arguments << display << exitCode << out << err;
     };
     row("help", {QStringLiteral("--help")}, true, 0, usage, {});
@@ -628,20 +640,21 @@ void ZoomTest::commandLineOfTheProgram_data()
                        "per cent; starting at 100 %.\n"));
     row("good zoom", {QStringLiteral("--zoom=150")}, true, kKeepsRunning, {}, {});
     // Qt's own options, in the forms Qt documents.
-    row("Qt options", {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-                       QStringLiteral("fusion"), QStringLiteral("--zoom=150"), QStringLiteral("-reverse")},
+    row("Qt options",
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"), QStringLiteral("fusion"),
+         QStringLiteral("--zoom=150"), QStringLiteral("-reverse")},
         false, kKeepsRunning, {}, {});
-    row("Qt options with two dashes and =", {QStringLiteral("--platform"), QStringLiteral("offscreen"),
-                                             QStringLiteral("-style=fusion"), QStringLiteral("-display"),
-                                             QStringLiteral(":99")},
+    row("Qt options with two dashes and =",
+        {QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("-style=fusion"),
+         QStringLiteral("-display"), QStringLiteral(":99")},
         false, kKeepsRunning, {}, {});
     // Mistakes of use end the program with status 2, as command-line tools do.
     row("unknown option", {QStringLiteral("--zoooom=150")}, false, 2, {}, QStringLiteral("Unknown option 'zoooom'."));
     row("question mark", {QStringLiteral("-?")}, false, 2, {}, QStringLiteral("Unknown option '?'."));
     row("second file", {QStringLiteral("a.brevanta"), QStringLiteral("b.brevanta")}, false, 2, {},
         QStringLiteral("brevanta: Unexpected argument 'b.brevanta': brevanta opens one file at a time."));
-    row("second file after --", {QStringLiteral("--"), QStringLiteral("a.brevanta"), QStringLiteral("--zoom=150")}, false, 2, {},
-        QStringLiteral("Unexpected argument '--zoom=150'"));
+    row("second file after --", {QStringLiteral("--"), QStringLiteral("a.brevanta"), QStringLiteral("--zoom=150")},
+        false, 2, {}, QStringLiteral("Unexpected argument '--zoom=150'"));
     row("Qt option without its value", {QStringLiteral("-platform")}, false, 2, {},
         QStringLiteral("brevanta: Missing value after '-platform'."));
     // The language for one run: the languages listed, a code taken, anything

@@ -40,12 +40,14 @@ TEST(CharacterNamesTest, ReadsUtf8StrictlyOneCharacterAtATime)
         {"\xc3\xa9x", {0xE9, 2, true}},
         {"\xe2\x80\x8f", {0x200F, 3, true}},
         {"\xf0\x9f\x98\x80", {0x1F600, 4, true}},
-        {"\xc0\x81", {0xC0, 1, false}},          // an overlong "A"
-        {"\xe0\x80\x80", {0xE0, 1, false}},      // an overlong NUL
-        {"\xed\xa0\x80", {0xED, 1, false}},      // a UTF-16 surrogate
-        {"\xf4\x90\x80\x80", {0xF4, 1, false}},  // beyond U+10FFFF
-        {"\xe2\x80", {0xE2, 1, false}},          // cut short
-        {"\xe2" "ab", {0xE2, 1, false}},
+        {"\xc0\x81", {0xC0, 1, false}}, // an overlong "A"
+        {"\xe0\x80\x80", {0xE0, 1, false}}, // an overlong NUL
+        {"\xed\xa0\x80", {0xED, 1, false}}, // a UTF-16 surrogate
+        {"\xf4\x90\x80\x80", {0xF4, 1, false}}, // beyond U+10FFFF
+        {"\xe2\x80", {0xE2, 1, false}}, // cut short
+        {"\xe2"
+         "ab",
+         {0xE2, 1, false}},
         {"\x80", {0x80, 1, false}},
     };
     for (const Case& c : cases) {
@@ -60,11 +62,20 @@ TEST(CharacterNamesTest, TrimsInvisibleSpaceFromBothEndsOnly)
 {
     const std::pair<std::string, std::string> cases[] = {
         {" \t\r\n", ""},
-        {"\xc2\xa0" "ab\xc2\xa0", "ab"},
-        {"\xe2\x80\x8b" "a b\xe2\x80\x8b\xef\xbb\xbf", "a b"},
-        {"\xe3\x80\x80" "a\xe2\x80\xaf", "a"},
+        {"\xc2\xa0"
+         "ab\xc2\xa0",
+         "ab"},
+        {"\xe2\x80\x8b"
+         "a b\xe2\x80\x8b\xef\xbb\xbf",
+         "a b"},
+        {"\xe3\x80\x80"
+         "a\xe2\x80\xaf",
+         "a"},
         // A right-to-left mark is no space: it stays, to be named.
-        {"\xe2\x80\x8f" "a", "\xe2\x80\x8f" "a"},
+        {"\xe2\x80\x8f"
+         "a",
+         "\xe2\x80\x8f"
+         "a"},
         // The ends of other characters are not taken for spaces.
         {"a\xc3\xa9", "a\xc3\xa9"},
         {"a\xa0", "a\xa0"},
@@ -77,10 +88,15 @@ TEST(CharacterNamesTest, TrimsInvisibleSpaceFromBothEndsOnly)
 TEST(CharacterNamesTest, FirstInvisibleSkipsOrdinarySpaces)
 {
     EXPECT_EQ(FirstInvisibleName("1 2"), "");
-    EXPECT_EQ(FirstInvisibleName("1 \xe2\x80\x8f" "2\xe2\x80\x8b"), "a right-to-left mark (U+200F)");
+    EXPECT_EQ(FirstInvisibleName("1 \xe2\x80\x8f"
+                                 "2\xe2\x80\x8b"),
+              "a right-to-left mark (U+200F)");
     EXPECT_EQ(FirstInvisibleName("1\xff"), "a byte that is not UTF-8 (0xFF)");
-    EXPECT_EQ(WithHiddenCharactersShown("\xe2\x80\x8f" "1\xc2\xa0" "2\xe2\x80\x8b\t\xe2\x80\xae\x01\xff"),
-              "<U+200F>1\xc2\xa0" "2<U+200B>\t<U+202E><U+0001>\xff");
+    EXPECT_EQ(WithHiddenCharactersShown("\xe2\x80\x8f"
+                                        "1\xc2\xa0"
+                                        "2\xe2\x80\x8b\t\xe2\x80\xae\x01\xff"),
+              "<U+200F>1\xc2\xa0"
+              "2<U+200B>\t<U+202E><U+0001>\xff");
     EXPECT_EQ(CharacterInMessage("\xc3\xa9!", FirstCharacter("\xc3\xa9!")), "\"\xc3\xa9\"");
 }
 

@@ -5,7 +5,10 @@ using namespace brevanta;
 namespace {
 
 // Every stored cell of rows 0 to 8, columns 0 to 8: visible or hidden.
-Matrix All(const MatrixGrid& grid) { return Read(grid, 9, 9); }
+Matrix All(const MatrixGrid& grid)
+{
+    return Read(grid, 9, 9);
+}
 
 Matrix Filled(int rows, int cols, const std::string& prefix)
 {
@@ -52,13 +55,11 @@ TEST_F(WorkbenchTest, ResultWithFewerColumnsLeavesTheRestOfTheRowEmpty)
     wb.butGoClick();
     const Matrix result = Read(wb.m3);
     wb.Button1Click();
-    EXPECT_EQ(Read(wb.m1, 3, 3), (Matrix{{result[0][0], result[0][1], ""},
-                                         {result[1][0], result[1][1], ""},
-                                         {"3", "1", "1"}}));
+    EXPECT_EQ(Read(wb.m1, 3, 3),
+              (Matrix{{result[0][0], result[0][1], ""}, {result[1][0], result[1][1], ""}, {"3", "1", "1"}}));
     wb.Button2Click();
-    EXPECT_EQ(Read(wb.m2, 3, 3), (Matrix{{result[0][0], result[0][1], ""},
-                                         {result[1][0], result[1][1], ""},
-                                         {"2", "0", "1"}}));
+    EXPECT_EQ(Read(wb.m2, 3, 3),
+              (Matrix{{result[0][0], result[0][1], ""}, {result[1][0], result[1][1], ""}, {"2", "0", "1"}}));
     EXPECT_EQ(wb.m2.RowCount(), 3);
     EXPECT_EQ(wb.m2.ColCount(), 2);
 }
@@ -93,10 +94,11 @@ TEST_F(WorkbenchTest, EmptyResultCellsCloseUpTheRow)
     wb.m1.SetCell(5, 2, "hidden");
     wb.m1.SetCell(0, 3, "row 3 stays");
     wb.Button1Click();
-    EXPECT_EQ(Read(wb.m1, 4, 6), (Matrix{{"5", "7", "", "", "", ""},
-                                         {"1", "2", "", "", "", ""},
-                                         {"9", "", "", "", "", ""},
-                                         {"row 3 stays", "", "", "", "", ""}}));
+    EXPECT_EQ(Read(wb.m1, 4, 6),
+              (Matrix{{"5", "7", "", "", "", ""},
+                      {"1", "2", "", "", "", ""},
+                      {"9", "", "", "", "", ""},
+                      {"row 3 stays", "", "", "", "", ""}}));
 }
 
 TEST_F(WorkbenchTest, CopyTakesWhatAFailedProductLeft)

@@ -25,10 +25,14 @@ protected:
     DimensionBox& Box(char which)
     {
         switch (which) {
-        case 'R': return wb.rows1;
-        case 'C': return wb.cols1;
-        case 'r': return wb.rows2;
-        default: return wb.cols2;
+        case 'R':
+            return wb.rows1;
+        case 'C':
+            return wb.cols1;
+        case 'r':
+            return wb.rows2;
+        default:
+            return wb.cols2;
         }
     }
 };
@@ -54,19 +58,40 @@ TEST_P(DimensionChange, KeepsLabelsGridsAndVerdictInLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Dimensions, DimensionChange,
-    testing::Values(
-        Scenario{"RowsOfMatrix1", {{'R', "5"}}, "5", "3", "3", "3", 5, 3, 3, 3, 5, 3, true},
-        Scenario{"InnerMismatch", {{'C', "4"}}, "3", "4", "3", "3", 3, 4, 3, 3, 3, 3, false},
-        Scenario{"InnerMatchAgain", {{'C', "4"}, {'r', "4"}}, "3", "4", "4", "3", 3, 4, 4, 3, 3, 3, true},
-        Scenario{"ColumnsOfMatrix2", {{'c', "7"}}, "3", "3", "3", "7", 3, 3, 3, 7, 3, 7, true},
-        Scenario{"ZeroRows", {{'R', "0"}}, "0", "3", "3", "3", 1, 3, 3, 3, 1, 3, true},
-        Scenario{"ZeroAgainstOne", {{'r', "1"}, {'C', "0"}}, "3", "0", "1", "3", 3, 1, 1, 3, 3, 3, false},
-        Scenario{"ZeroAgainstZero", {{'C', "0"}, {'r', "0"}}, "3", "0", "0", "3", 3, 1, 1, 3, 3, 3, true},
-        Scenario{"ResultFollowsWhileImpossible", {{'C', "5"}, {'R', "2"}, {'c', "9"}},
-                 "2", "5", "3", "9", 2, 5, 3, 9, 2, 9, false},
-        Scenario{"SameDigitAgain", {{'R', "3"}, {'c', "3"}}, "3", "3", "3", "3", 3, 3, 3, 3, 3, 3, true},
-        Scenario{"NineByNine", {{'R', "9"}, {'C', "9"}, {'r', "9"}, {'c', "9"}},
-                 "9", "9", "9", "9", 9, 9, 9, 9, 9, 9, true}),
+    testing::Values(Scenario{"RowsOfMatrix1", {{'R', "5"}}, "5", "3", "3", "3", 5, 3, 3, 3, 5, 3, true},
+                    Scenario{"InnerMismatch", {{'C', "4"}}, "3", "4", "3", "3", 3, 4, 3, 3, 3, 3, false},
+                    Scenario{"InnerMatchAgain", {{'C', "4"}, {'r', "4"}}, "3", "4", "4", "3", 3, 4, 4, 3, 3, 3, true},
+                    Scenario{"ColumnsOfMatrix2", {{'c', "7"}}, "3", "3", "3", "7", 3, 3, 3, 7, 3, 7, true},
+                    Scenario{"ZeroRows", {{'R', "0"}}, "0", "3", "3", "3", 1, 3, 3, 3, 1, 3, true},
+                    Scenario{"ZeroAgainstOne", {{'r', "1"}, {'C', "0"}}, "3", "0", "1", "3", 3, 1, 1, 3, 3, 3, false},
+                    Scenario{"ZeroAgainstZero", {{'C', "0"}, {'r', "0"}}, "3", "0", "0", "3", 3, 1, 1, 3, 3, 3, true},
+                    Scenario{"ResultFollowsWhileImpossible",
+                             {{'C', "5"}, {'R', "2"}, {'c', "9"}},
+                             "2",
+                             "5",
+                             "3",
+                             "9",
+                             2,
+                             5,
+                             3,
+                             9,
+                             2,
+                             9,
+                             false},
+                    Scenario{"SameDigitAgain", {{'R', "3"}, {'c', "3"}}, "3", "3", "3", "3", 3, 3, 3, 3, 3, 3, true},
+                    Scenario{"NineByNine",
+                             {{'R', "9"}, {'C', "9"}, {'r', "9"}, {'c', "9"}},
+                             "9",
+                             "9",
+                             "9",
+                             "9",
+                             9,
+                             9,
+                             9,
+                             9,
+                             9,
+                             9,
+                             true}),
     [](const auto& info) { return info.param.name; });
 
 struct BadText {
@@ -74,7 +99,7 @@ struct BadText {
     std::string text;
 };
 
-class FailedDimensionChange : public WorkbenchTest, public testing::WithParamInterface<BadText> {};
+class FailedDimensionChange : public WorkbenchTest, public testing::WithParamInterface<BadText> { };
 
 TEST_P(FailedDimensionChange, ChangesNothingButTheBox)
 {

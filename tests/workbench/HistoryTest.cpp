@@ -3,8 +3,8 @@
 #include "workbench/history/SpokenHistory.h"
 
 #include "workbench/Exceptions.h"
-#include "workbench/practice/Practice.h"
 #include "workbench/TaskCode.h"
+#include "workbench/practice/Practice.h"
 #include "workbench/transfer/PasteMatrix.h"
 
 #include "WorkbenchFixture.h"
@@ -69,7 +69,7 @@ struct TypingCase {
     int steps;
 };
 
-class HistoryTypingTest : public HistoryTest, public testing::WithParamInterface<TypingCase> {};
+class HistoryTypingTest : public HistoryTest, public testing::WithParamInterface<TypingCase> { };
 
 TEST_P(HistoryTypingTest, MakesSteps)
 {
@@ -79,47 +79,49 @@ TEST_P(HistoryTypingTest, MakesSteps)
     EXPECT_EQ(TakeSnapshot(wb), start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, HistoryTypingTest,
-    testing::Values(
-        TypingCase{"OnInOneCellIsOneStep",
-                   [](Workbench& wb) { for (const char* text : {"1", "12", "123", "12"}) TypeIn(wb, 1, 0, 0, text); },
-                   1},
-        TypingCase{"AnotherCellIsAnotherStep",
-                   [](Workbench& wb) {
-                       TypeIn(wb, 1, 0, 0, "7");
-                       TypeIn(wb, 1, 1, 0, "8");
-                       TypeIn(wb, 1, 1, 0, "89");
-                   },
-                   2},
-        TypingCase{"TheSamePlaceInTheOtherMatrixIsAnotherStep",
-                   [](Workbench& wb) {
-                       TypeIn(wb, 1, 0, 0, "7");
-                       TypeIn(wb, 2, 0, 0, "7");
-                   },
-                   2},
-        TypingCase{"MovingAwayAndBackEndsTheStep",
-                   [](Workbench& wb) {
-                       TypeIn(wb, 1, 0, 0, "7");
-                       wb.m1.SetCurrent(1, 1);
-                       TypeIn(wb, 1, 0, 0, "78");
-                   },
-                   2},
-        TypingCase{"AnotherStepBetweenEndsIt",
-                   [](Workbench& wb) {
-                       TypeIn(wb, 1, 0, 0, "7");
-                       PasteMatrix(wb, wb.m2, {{"1"}});
-                       TypeIn(wb, 1, 0, 0, "78");
-                   },
-                   3},
-        TypingCase{"TypingBackWhatTheCellHeldLeavesNoStep",
-                   [](Workbench& wb) {
-                       TypeIn(wb, 1, 0, 0, "");
-                       TypeIn(wb, 1, 0, 0, "2");
-                   },
-                   0},
-        TypingCase{"TypingThatChangesNothingIsNoStep", [](Workbench& wb) { TypeIn(wb, 2, 2, 2, "1"); }, 0}),
-    [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, HistoryTypingTest,
+                         testing::Values(TypingCase{"OnInOneCellIsOneStep",
+                                                    [](Workbench& wb) {
+                                                        for (const char* text : {"1", "12", "123", "12"})
+                                                            TypeIn(wb, 1, 0, 0, text);
+                                                    },
+                                                    1},
+                                         TypingCase{"AnotherCellIsAnotherStep",
+                                                    [](Workbench& wb) {
+                                                        TypeIn(wb, 1, 0, 0, "7");
+                                                        TypeIn(wb, 1, 1, 0, "8");
+                                                        TypeIn(wb, 1, 1, 0, "89");
+                                                    },
+                                                    2},
+                                         TypingCase{"TheSamePlaceInTheOtherMatrixIsAnotherStep",
+                                                    [](Workbench& wb) {
+                                                        TypeIn(wb, 1, 0, 0, "7");
+                                                        TypeIn(wb, 2, 0, 0, "7");
+                                                    },
+                                                    2},
+                                         TypingCase{"MovingAwayAndBackEndsTheStep",
+                                                    [](Workbench& wb) {
+                                                        TypeIn(wb, 1, 0, 0, "7");
+                                                        wb.m1.SetCurrent(1, 1);
+                                                        TypeIn(wb, 1, 0, 0, "78");
+                                                    },
+                                                    2},
+                                         TypingCase{"AnotherStepBetweenEndsIt",
+                                                    [](Workbench& wb) {
+                                                        TypeIn(wb, 1, 0, 0, "7");
+                                                        PasteMatrix(wb, wb.m2, {{"1"}});
+                                                        TypeIn(wb, 1, 0, 0, "78");
+                                                    },
+                                                    3},
+                                         TypingCase{"TypingBackWhatTheCellHeldLeavesNoStep",
+                                                    [](Workbench& wb) {
+                                                        TypeIn(wb, 1, 0, 0, "");
+                                                        TypeIn(wb, 1, 0, 0, "2");
+                                                    },
+                                                    0},
+                                         TypingCase{"TypingThatChangesNothingIsNoStep",
+                                                    [](Workbench& wb) { TypeIn(wb, 2, 2, 2, "1"); }, 0}),
+                         [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HistoryTest, UndoAndRedoAcrossAResizeThatHidCells)
 {
@@ -141,7 +143,7 @@ TEST_F(HistoryTest, UndoAndRedoAcrossAResizeThatHidCells)
     EXPECT_EQ(wb.r1.Caption(), "3");
     EXPECT_EQ(TakeSnapshot(wb), start);
 
-    while (history.Redo()) {}
+    while (history.Redo()) { }
     EXPECT_EQ(TakeSnapshot(wb), end);
     EXPECT_EQ(wb.m1.RowCount(), 2);
     EXPECT_EQ(wb.m1.ColCount(), 1);
@@ -301,7 +303,8 @@ TEST(HistoryWalkTest, EveryUndoAndRedoLandsOnTheStateTheRulesExpect)
                 ASSERT_EQ(undo ? history.Undo() : history.Redo(), possible);
                 if (possible) done = undo ? done - 1 : done + 1;
                 if (possible) typingOpen = false;
-                ASSERT_EQ(TakeSnapshot(wb), states[done]) << "after " << (undo ? "an undo" : "a redo") << ", event " << i;
+                ASSERT_EQ(TakeSnapshot(wb), states[done])
+                    << "after " << (undo ? "an undo" : "a redo") << ", event " << i;
                 continue;
             }
             // Mostly matrix 1, in its first two cells: typing comes back to
@@ -347,7 +350,8 @@ TEST(HistoryWalkTest, EveryUndoAndRedoLandsOnTheStateTheRulesExpect)
             const Snapshot after = TakeSnapshot(wb);
             if (after == before) continue;
             const ChangedCell cell = OnlyChangedCell(before, after);
-            if (typing && typingOpen && cell.matrix == matrix && cell == OnlyChangedCell(states[done - 1], states[done])) {
+            if (typing && typingOpen && cell.matrix == matrix
+                && cell == OnlyChangedCell(states[done - 1], states[done])) {
                 states[done] = after;
                 if (states[done] == states[done - 1]) {
                     states.pop_back();

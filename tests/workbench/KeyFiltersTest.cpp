@@ -14,9 +14,15 @@ TEST_F(WorkbenchTest, FiltersKeepExactlyTheirCharacters)
         for (Target target : {Target::Box, Target::Result, Target::Matrix}) {
             std::uint8_t key = static_cast<std::uint8_t>(code);
             switch (target) {
-            case Target::Box: wb.cKeyPress(&wb.cols2, key); break;
-            case Target::Result: wb.cKeyPress(&wb.m3, key); break;
-            case Target::Matrix: wb.mKeyPress(&wb.m1, key); break;
+            case Target::Box:
+                wb.cKeyPress(&wb.cols2, key);
+                break;
+            case Target::Result:
+                wb.cKeyPress(&wb.m3, key);
+                break;
+            case Target::Matrix:
+                wb.mKeyPress(&wb.m1, key);
+                break;
             }
             const bool kept = digit || (target == Target::Matrix && code == '-');
             EXPECT_EQ(key, kept ? code : 0) << "code " << code << " for target " << static_cast<int>(target);

@@ -1,5 +1,5 @@
-#include "workbench/Exceptions.h"
 #include "workbench/MatrixGrid.h"
+#include "workbench/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ struct CountCase {
     bool announced;
 };
 
-class CountSetter : public testing::TestWithParam<CountCase> {};
+class CountSetter : public testing::TestWithParam<CountCase> { };
 
 TEST_P(CountSetter, FollowsTheExtentRules)
 {
@@ -35,17 +35,18 @@ TEST_P(CountSetter, FollowsTheExtentRules)
         MatrixGrid grid(start, start, true);
         int changes = 0;
         (columns ? grid.ColCountChanged : grid.RowCountChanged).Connect([&] { ++changes; });
-        if (columns) grid.SetColCount(set); else grid.SetRowCount(set);
+        if (columns) grid.SetColCount(set);
+        else grid.SetRowCount(set);
         EXPECT_EQ(columns ? grid.ColCount() : grid.RowCount(), expected) << (columns ? "columns" : "rows");
         EXPECT_EQ(columns ? grid.RowCount() : grid.ColCount(), start) << "the other count moved";
         EXPECT_EQ(changes, announced ? 1 : 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MatrixGrid, CountSetter, testing::Values(
-    CountCase{3, 3, 3, false}, CountCase{3, 5, 5, true}, CountCase{3, 2, 2, true},
-    CountCase{3, 0, 1, true}, CountCase{3, -4, 1, true}, CountCase{1, 0, 1, false},
-    CountCase{1, -2147483647 - 1, 1, false}, CountCase{9, 1, 1, true}));
+INSTANTIATE_TEST_SUITE_P(MatrixGrid, CountSetter,
+                         testing::Values(CountCase{3, 3, 3, false}, CountCase{3, 5, 5, true}, CountCase{3, 2, 2, true},
+                                         CountCase{3, 0, 1, true}, CountCase{3, -4, 1, true}, CountCase{1, 0, 1, false},
+                                         CountCase{1, -2147483647 - 1, 1, false}, CountCase{9, 1, 1, true}));
 
 TEST(MatrixGrid, ResizingNeverTouchesATextAndHiddenCellsComeBack)
 {
@@ -174,7 +175,7 @@ struct Assignment {
     std::vector<std::string> row; // columns 0 to 6 afterwards
 };
 
-class RowViewAssignment : public RowView, public testing::WithParamInterface<Assignment> {};
+class RowViewAssignment : public RowView, public testing::WithParamInterface<Assignment> { };
 
 TEST_P(RowViewAssignment, ClearsThenAddsEachLine)
 {
@@ -189,14 +190,16 @@ TEST_P(RowViewAssignment, ClearsThenAddsEachLine)
 }
 
 using V = std::vector<std::string>;
-INSTANTIATE_TEST_SUITE_P(MatrixGrid, RowViewAssignment, testing::Values(
-    Assignment{"1\r\n2\r\n3\r\n", V{"1", "2", "3", "", "", "", ""}},
-    Assignment{"1\r2\n3", V{"1", "2", "3", "", "", "", ""}},
-    Assignment{"\r\n5\r\n7\r\n", V{"5", "7", "", "", "", "", ""}},
-    Assignment{"1\r\n2\r\n3\r\n4\r\n", V{"1", "2", "3", "", "", "", ""}},
-    Assignment{"1\n\n2", V{"1", "2", "", "", "", "", ""}},
-    Assignment{std::string("1\r\n2\0" "3\r\n", 7), V{"1", "2", "", "", "", "", ""}},
-    Assignment{"", V(7, "")},
-    Assignment{"\r\n\r\n\r\n", V(7, "")}));
+INSTANTIATE_TEST_SUITE_P(MatrixGrid, RowViewAssignment,
+                         testing::Values(Assignment{"1\r\n2\r\n3\r\n", V{"1", "2", "3", "", "", "", ""}},
+                                         Assignment{"1\r2\n3", V{"1", "2", "3", "", "", "", ""}},
+                                         Assignment{"\r\n5\r\n7\r\n", V{"5", "7", "", "", "", "", ""}},
+                                         Assignment{"1\r\n2\r\n3\r\n4\r\n", V{"1", "2", "3", "", "", "", ""}},
+                                         Assignment{"1\n\n2", V{"1", "2", "", "", "", "", ""}},
+                                         Assignment{std::string("1\r\n2\0"
+                                                                "3\r\n",
+                                                                7),
+                                                    V{"1", "2", "", "", "", "", ""}},
+                                         Assignment{"", V(7, "")}, Assignment{"\r\n\r\n\r\n", V(7, "")}));
 
 } // namespace

@@ -15,8 +15,8 @@ namespace {
 struct ReadCase {
     const char* name;
     std::string text;
-    Matrix matrix;        // empty when the text is refused
-    std::string message;  // empty when the text reads
+    Matrix matrix; // empty when the text is refused
+    std::string message; // empty when the text reads
 };
 
 std::ostream& operator<<(std::ostream& out, const ReadCase& c)
@@ -57,12 +57,24 @@ const ReadCase kReadCases[] = {
     {"LatexBmatrix", "\\begin{bmatrix}\n1 & 2 \\\\\n3 & 4\n\\end{bmatrix}", k2x2, ""},
     {"LatexPmatrixInMath", "$\\begin{pmatrix} 1 & 2 \\\\[2pt] 3 & 4 \\end{pmatrix}$", k2x2, ""},
     {"LatexOneByOne", "\\begin{bmatrix}9\\end{bmatrix}", {{"9"}}, ""},
-    {"UnicodeMinus", "\xE2\x88\x92" "1\t2\n3\t\xE2\x88\x92" "4\n", kNegatives, ""},
-    {"UnicodeMinusInLatex", "\xE2\x88\x92" "1 & 2 \\\\ 3 & \xE2\x88\x92" "4", kNegatives, ""},
+    {"UnicodeMinus",
+     "\xE2\x88\x92"
+     "1\t2\n3\t\xE2\x88\x92"
+     "4\n",
+     kNegatives, ""},
+    {"UnicodeMinusInLatex",
+     "\xE2\x88\x92"
+     "1 & 2 \\\\ 3 & \xE2\x88\x92"
+     "4",
+     kNegatives, ""},
     {"PlainDecimalWrittenBack", "+5\t007\t-0\n", {{"5", "7", "0"}}, ""},
-    {"ByteOrderMark", "\xEF\xBB\xBF" "1\t2\n3\t4\n", k2x2, ""},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF"
+     "1\t2\n3\t4\n",
+     k2x2, ""},
     {"LimitsOfTheRange", "2147483647 -2147483648", {{"2147483647", "-2147483648"}}, ""},
-    {"NineByNine", [] {
+    {"NineByNine",
+     [] {
          std::string t;
          for (int r = 0; r < 9; ++r) t += "1\t2\t3\t4\t5\t6\t7\t8\t9\n";
          return t;
@@ -77,48 +89,100 @@ const ReadCase kReadCases[] = {
     {"RaggedLatex", "1 & 2 \\\\ 3", {}, "Row 2 has 1 entries, but row 1 has 2: column 2 is missing"},
     {"RaggedList", "[[1,2],[3]]", {}, "Row 2 has 1 entries, but row 1 has 2: column 2 is missing"},
     {"TenthColumn", "1 2 3 4 5 6 7 8 9 10", {}, "Row 1, column 10: a matrix has at most 9 columns"},
-    {"TenthRow", std::string(10 * 2, 'x').replace(0, 20, "1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n"), {},
+    {"TenthRow",
+     std::string(10 * 2, 'x').replace(0, 20, "1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n"),
+     {},
      "Row 10: a matrix has at most 9 rows"},
-    {"GroupedBySpace", "1 000", {}, "Row 1, column 1: \"1 000\" looks like one number with its digits grouped; "
-                                    "write it without separators"},
-    {"GroupedByComma", "1,000\n2,3", {}, "Row 1, column 1: \"1,000\" looks like one number with its digits "
-                                         "grouped; write it without separators"},
-    {"GroupedInACell", "2\t1 000\n", {}, "Row 1, column 2: \"1 000\" looks like one number with its digits "
-                                         "grouped; write it without separators"},
-    {"GroupedByNoBreakSpace", "1\xC2\xA0" "000;2", {}, "Row 1, column 1: \"1\xC2\xA0" "000\" looks like one "
-                                                       "number with its digits grouped; write it without separators"},
+    {"GroupedBySpace",
+     "1 000",
+     {},
+     "Row 1, column 1: \"1 000\" looks like one number with its digits grouped; "
+     "write it without separators"},
+    {"GroupedByComma",
+     "1,000\n2,3",
+     {},
+     "Row 1, column 1: \"1,000\" looks like one number with its digits "
+     "grouped; write it without separators"},
+    {"GroupedInACell",
+     "2\t1 000\n",
+     {},
+     "Row 1, column 2: \"1 000\" looks like one number with its digits "
+     "grouped; write it without separators"},
+    {"GroupedByNoBreakSpace",
+     "1\xC2\xA0"
+     "000;2",
+     {},
+     "Row 1, column 1: \"1\xC2\xA0"
+     "000\" looks like one "
+     "number with its digits grouped; write it without separators"},
     {"DecimalPoint", "1\t2.5\n", {}, "Row 1, column 2: \"2.5\" is not a whole number"},
     {"DecimalComma", "1;2,5\n", {}, "Row 1, column 2: \"2,5\" is not a whole number"},
     {"Exponent", "1e3", {}, "Row 1, column 1: \"1e3\" is not an integer"},
     {"Word", "1 2\n3 four", {}, "Row 2, column 2: \"four\" is not an integer"},
     {"EmptyCell", "1\t\t3\n", {}, "Row 1, column 2 is empty"},
     {"EmptyResultCopied", "\t\t\n\t\t\n", {}, "Row 1, column 1 is empty"},
-    {"OnePastTheTop", "2147483648", {}, "Row 1, column 1: \"2147483648\" is outside the range "
-                                        "-2147483648 to 2147483647"},
-    {"OnePastTheBottom", "0,-2147483649", {}, "Row 1, column 2: \"-2147483649\" is outside the range "
-                                              "-2147483648 to 2147483647"},
+    {"OnePastTheTop",
+     "2147483648",
+     {},
+     "Row 1, column 1: \"2147483648\" is outside the range "
+     "-2147483648 to 2147483647"},
+    {"OnePastTheBottom",
+     "0,-2147483649",
+     {},
+     "Row 1, column 2: \"-2147483649\" is outside the range "
+     "-2147483648 to 2147483647"},
     // A spreadsheet's money column: "$" there is a currency, not the "$" of
     // hexadecimal that a typed cell takes.
-    {"Money", "$10\t$20\n$30\t$40\n", {}, "Row 1, column 1: \"$10\" looks like an amount of money; a pasted "
-                                           "entry must be a whole number"},
-    {"MoneyFurtherOn", "1 2\n3 -$4", {}, "Row 2, column 2: \"-$4\" looks like an amount of money; a pasted entry "
-                                         "must be a whole number"},
-    {"MoneyLooksHex", "7;$FF", {}, "Row 1, column 2: \"$FF\" looks like an amount of money; a pasted entry must "
-                                  "be a whole number"},
-    {"MoneyWithCents", "\"$1,000.50\"\t2", {}, "Row 1, column 1: \"$1,000.50\" looks like an amount of money; "
-                                               "a pasted entry must be a whole number"},
+    {"Money",
+     "$10\t$20\n$30\t$40\n",
+     {},
+     "Row 1, column 1: \"$10\" looks like an amount of money; a pasted "
+     "entry must be a whole number"},
+    {"MoneyFurtherOn",
+     "1 2\n3 -$4",
+     {},
+     "Row 2, column 2: \"-$4\" looks like an amount of money; a pasted entry "
+     "must be a whole number"},
+    {"MoneyLooksHex",
+     "7;$FF",
+     {},
+     "Row 1, column 2: \"$FF\" looks like an amount of money; a pasted entry must "
+     "be a whole number"},
+    {"MoneyWithCents",
+     "\"$1,000.50\"\t2",
+     {},
+     "Row 1, column 1: \"$1,000.50\" looks like an amount of money; "
+     "a pasted entry must be a whole number"},
     // Characters nobody can see are named.
-    {"RightToLeftMark", "\u200f" "1 2", {}, "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
-                                            "right-to-left mark (U+200F) in it"},
-    {"ZeroWidthSpaceInLatex", "1 & 2\u200b \\\\ 3 & 4", {}, "Row 1, column 2: \"2<U+200B>\" is not an integer: "
-                                                            "there is a zero-width space (U+200B) in it"},
-    {"RightToLeftOverride", "12\t3\u202e" "45\n", {},
+    {"RightToLeftMark",
+     "\u200f"
+     "1 2",
+     {},
+     "Row 1, column 1: \"<U+200F>1\" is not an integer: there is a "
+     "right-to-left mark (U+200F) in it"},
+    {"ZeroWidthSpaceInLatex",
+     "1 & 2\u200b \\\\ 3 & 4",
+     {},
+     "Row 1, column 2: \"2<U+200B>\" is not an integer: "
+     "there is a zero-width space (U+200B) in it"},
+    {"RightToLeftOverride",
+     "12\t3\u202e"
+     "45\n",
+     {},
      "Row 1, column 2: \"3<U+202E>45\" is not an integer: there is a right-to-left override (U+202E) in it"},
-    {"NoBreakSpaceAfter", "1\xc2\xa0\t2", {}, "Row 1, column 1: \"1\xc2\xa0\" is not an integer: there is a "
-                                             "no-break space (U+00A0) in it"},
-    {"ByteThatIsNotText", "1,2\xff", {}, "Row 1, column 2: \"2\xff\" is not an integer: there is a byte that is "
-                                        "not UTF-8 (0xFF) in it"},
-    {"BeyondSixteenMegabytes", std::string(16 * 1024 * 1024 + 1, '1'), {},
+    {"NoBreakSpaceAfter",
+     "1\xc2\xa0\t2",
+     {},
+     "Row 1, column 1: \"1\xc2\xa0\" is not an integer: there is a "
+     "no-break space (U+00A0) in it"},
+    {"ByteThatIsNotText",
+     "1,2\xff",
+     {},
+     "Row 1, column 2: \"2\xff\" is not an integer: there is a byte that is "
+     "not UTF-8 (0xFF) in it"},
+    {"BeyondSixteenMegabytes",
+     std::string(16 * 1024 * 1024 + 1, '1'),
+     {},
      "The clipboard holds more than 16 MB of text, far more than a matrix of at most 9 by 9 entries needs: copy "
      "only the matrix"},
     {"UnclosedList", "[[1,2],[3,4", {}, "The matrix in brackets does not end with \"]\""},
@@ -126,11 +190,14 @@ const ReadCase kReadCases[] = {
     {"EmptyRowInList", "[[1],[ ]]", {}, "Row 2 is empty"},
     {"TextBetweenRows", "[[1,2]x[3,4]]", {}, "Row 2: \"x\" stands outside the brackets of a row"},
     {"TwoMegabytes", HugeRow(), {}, "Row 1, column 10: a matrix has at most 9 columns"},
-    {"TwoMegabyteNumber", std::string(2'000'000, '7'), {}, "Row 1, column 1: \"777777777777777777777777\xE2\x80\xA6\" "
-                                                           "is outside the range -2147483648 to 2147483647"},
+    {"TwoMegabyteNumber",
+     std::string(2'000'000, '7'),
+     {},
+     "Row 1, column 1: \"777777777777777777777777\xE2\x80\xA6\" "
+     "is outside the range -2147483648 to 2147483647"},
 };
 
-class ReadMatrixTextTest : public testing::TestWithParam<ReadCase> {};
+class ReadMatrixTextTest : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(ReadMatrixTextTest, ReadsTheMatrixOrSaysWhatIsWrong)
 {

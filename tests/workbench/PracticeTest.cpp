@@ -1,8 +1,8 @@
 #include "WorkbenchFixture.h"
 
-#include "workbench/practice/Practice.h"
 #include "workbench/StepMarks.h"
 #include "workbench/TaskCode.h"
+#include "workbench/practice/Practice.h"
 
 #include <cctype>
 
@@ -46,14 +46,18 @@ struct Golden {
 // ever, on every machine.
 const Golden kGolden[] = {
     {"22222222", {1, 1, 1, EntryRange::Digits, 0}, {5}, {4}, {20}},
-    {"22D6VY8Q", {2, 3, 2, EntryRange::SmallSigned, 4711},
-     {-9, 5, 4, 5, -7, 7}, {-2, -7, -8, -1, -6, 7}, {-46, 86, 4, 21}},
-    {"ZZZZYDF8", {3, 3, 3, EntryRange::TwoDigits, 12580069},
-     {-86, -87, -75, -68, 34, -15, -58, 55, 31}, {64, 42, 15, -87, 66, -11, -13, -26, 19},
+    {"22D6VY8Q",
+     {2, 3, 2, EntryRange::SmallSigned, 4711},
+     {-9, 5, 4, 5, -7, 7},
+     {-2, -7, -8, -1, -6, 7},
+     {-46, 86, 4, 21}},
+    {"ZZZZYDF8",
+     {3, 3, 3, EntryRange::TwoDigits, 12580069},
+     {-86, -87, -75, -68, 34, -15, -58, 55, 31},
+     {64, 42, 15, -87, 66, -11, -13, -26, 19},
      {3040, -7404, -1758, -7115, -222, -1679, -8900, 388, -886}},
     {"4GE5D7GR", {1, 4, 2, EntryRange::Digits, 999999}, {9, 7, 5, 6}, {6, 1, 9, 3, 3, 5, 9, 7}, {186, 97}},
-    {"24E8K2DD", {3, 2, 1, EntryRange::TwoDigits, 31337}, {-17, -86, 57, 9, 51, 21}, {-45, 21},
-     {-1041, -2376, -1854}},
+    {"24E8K2DD", {3, 2, 1, EntryRange::TwoDigits, 31337}, {-17, -86, 57, 9, 51, 21}, {-45, 21}, {-1041, -2376, -1854}},
 };
 
 TEST(TaskCodeTest, GoldenCodesGiveTheirTasks)
@@ -80,7 +84,8 @@ TEST(TaskCodeTest, EverySpecRoundTripsInEitherCase)
                         const TaskSpec spec{rows1, inner, cols2, static_cast<EntryRange>(range), seed};
                         const std::string code = EncodeTaskCode(spec);
                         ASSERT_EQ(code.size(), std::size_t{kTaskCodeLength});
-                        for (const char ch : code) ASSERT_NE(kTaskCodeAlphabet.find(ch), std::string_view::npos) << code;
+                        for (const char ch : code)
+                            ASSERT_NE(kTaskCodeAlphabet.find(ch), std::string_view::npos) << code;
                         std::string lower = code;
                         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
                         EXPECT_EQ(DecodeTaskCode(code), spec) << code;
@@ -103,23 +108,31 @@ TEST(TaskCodeTest, BadCodesAreRefusedSayingWhy)
         {"o", "Task codes have no 0 and no O (character 1): check the code again"},
         {"22D6V1", "Task codes have no 1, I or L (character 6): check the code again"},
         {"22l6VY8Q", "Task codes have no 1, I or L (character 3): check the code again"},
-        {"22D6-VY8Q", "Task codes have no \"-\" (character 5): they use the digits 2 to 9 and the letters other "
-                      "than I, L and O"},
-        {"22D6 VY8Q", "The code's character 5 is a space, not one task codes use: they use the digits 2 to 9 "
-                      "and the letters other than I, L and O"},
-        {"22D6\xc3\xa9Y8Q", "Task codes have no \"\xc3\xa9\" (character 5): they use the digits 2 to 9 and the "
-                            "letters other than I, L and O"},
+        {"22D6-VY8Q",
+         "Task codes have no \"-\" (character 5): they use the digits 2 to 9 and the letters other "
+         "than I, L and O"},
+        {"22D6 VY8Q",
+         "The code's character 5 is a space, not one task codes use: they use the digits 2 to 9 "
+         "and the letters other than I, L and O"},
+        {"22D6\xc3\xa9Y8Q",
+         "Task codes have no \"\xc3\xa9\" (character 5): they use the digits 2 to 9 and the "
+         "letters other than I, L and O"},
         // What cannot be seen is named.
-        {"22D6\u200bVY8Q", "The code's character 5 is a zero-width space (U+200B), not one task codes use: they "
-                          "use the digits 2 to 9 and the letters other than I, L and O"},
-        {"\u200f22D6VY8Q", "The code's character 1 is a right-to-left mark (U+200F), not one task codes use: they "
-                          "use the digits 2 to 9 and the letters other than I, L and O"},
-        {"22D6\tVY8Q", "The code's character 5 is a tab (U+0009), not one task codes use: they use the digits 2 to "
-                      "9 and the letters other than I, L and O"},
-        {"22D6\x7fVY8Q", "The code's character 5 is a control character (U+007F), not one task codes use: they use "
-                        "the digits 2 to 9 and the letters other than I, L and O"},
-        {"22D6\xffVY8Q", "The code's character 5 is a byte that is not UTF-8 (0xFF), not one task codes use: they "
-                        "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"22D6\u200bVY8Q",
+         "The code's character 5 is a zero-width space (U+200B), not one task codes use: they "
+         "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"\u200f22D6VY8Q",
+         "The code's character 1 is a right-to-left mark (U+200F), not one task codes use: they "
+         "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"22D6\tVY8Q",
+         "The code's character 5 is a tab (U+0009), not one task codes use: they use the digits 2 to "
+         "9 and the letters other than I, L and O"},
+        {"22D6\x7fVY8Q",
+         "The code's character 5 is a control character (U+007F), not one task codes use: they use "
+         "the digits 2 to 9 and the letters other than I, L and O"},
+        {"22D6\xffVY8Q",
+         "The code's character 5 is a byte that is not UTF-8 (0xFF), not one task codes use: they "
+         "use the digits 2 to 9 and the letters other than I, L and O"},
         {" \xc2\xa0\u200b\t\n", "Type a task code first"},
         {"22D6VY8R", "This task code has a mistake: a character is mistyped or two are swapped"},
         {"22D6YV8Q", "This task code has a mistake: a character is mistyped or two are swapped"},
@@ -141,7 +154,10 @@ TEST(TaskCodeTest, BadCodesAreRefusedSayingWhy)
 TEST(TaskCodeTest, WhiteSpaceAroundACodeIsNotPartOfIt)
 {
     const TaskSpec spec = DecodeTaskCode("22D6VY8Q");
-    for (const std::string code : {" 22D6VY8Q ", "\t22d6vy8q\r\n", "\xc2\xa0" "22D6VY8Q" "\xc2\xa0",
+    for (const std::string code : {" 22D6VY8Q ", "\t22d6vy8q\r\n",
+                                   "\xc2\xa0"
+                                   "22D6VY8Q"
+                                   "\xc2\xa0",
                                    "\u200b22D6VY8Q\u200b", "\ufeff22D6VY8Q", "\u202f\u2060 22D6VY8Q\u3000\u2009"})
         EXPECT_EQ(DecodeTaskCode(code), spec) << code;
 }
@@ -210,17 +226,36 @@ TEST_F(PracticeTest, ChecksEveryCell)
     using V = CellVerdict;
     const AnswerCase cases[] = {
         {"all right", {{"-46", "86"}, {"4", "21"}}, {V::Right, V::Right, V::Right, V::Right}, "All 4 cells right", ""},
-        {"one wrong", {{"-46", "86"}, {"-4", "21"}}, {V::Right, V::Right, V::Wrong, V::Right}, "3 of 4 cells right",
+        {"one wrong",
+         {{"-46", "86"}, {"-4", "21"}},
+         {V::Right, V::Right, V::Wrong, V::Right},
+         "3 of 4 cells right",
          "Wrong: row 2, column 1."},
-        {"an empty cell", {{"-46", ""}, {"4", "21"}}, {V::Right, V::Empty, V::Right, V::Right}, "3 of 4 cells right",
+        {"an empty cell",
+         {{"-46", ""}, {"4", "21"}},
+         {V::Right, V::Empty, V::Right, V::Right},
+         "3 of 4 cells right",
          "Wrong: row 1, column 2 (empty)."},
-        {"not integers", {{"-46", "8-6"}, {"-", "21"}}, {V::Right, V::NotInteger, V::NotInteger, V::Right},
-         "2 of 4 cells right", "Wrong: row 1, column 2 (not an integer); row 2, column 1 (not an integer)."},
-        {"overflowing text", {{"-46", "86"}, {"4", "99999999999999999999"}}, {V::Right, V::Right, V::Right, V::NotInteger},
-         "3 of 4 cells right", "Wrong: row 2, column 2 (not an integer)."},
+        {"not integers",
+         {{"-46", "8-6"}, {"-", "21"}},
+         {V::Right, V::NotInteger, V::NotInteger, V::Right},
+         "2 of 4 cells right",
+         "Wrong: row 1, column 2 (not an integer); row 2, column 1 (not an integer)."},
+        {"overflowing text",
+         {{"-46", "86"}, {"4", "99999999999999999999"}},
+         {V::Right, V::Right, V::Right, V::NotInteger},
+         "3 of 4 cells right",
+         "Wrong: row 2, column 2 (not an integer)."},
         // The program's own integer texts count: leading zeros, a plus sign.
-        {"integer texts", {{"-046", "+86"}, {"0004", "21"}}, {V::Right, V::Right, V::Right, V::Right}, "All 4 cells right", ""},
-        {"nothing typed", {{"", ""}, {"", ""}}, {V::Empty, V::Empty, V::Empty, V::Empty}, "0 of 4 cells right",
+        {"integer texts",
+         {{"-046", "+86"}, {"0004", "21"}},
+         {V::Right, V::Right, V::Right, V::Right},
+         "All 4 cells right",
+         ""},
+        {"nothing typed",
+         {{"", ""}, {"", ""}},
+         {V::Empty, V::Empty, V::Empty, V::Empty},
+         "0 of 4 cells right",
          "Wrong: row 1, column 1 (empty); row 1, column 2 (empty); row 2, column 1 (empty); row 2, column 2 (empty)."},
     };
     for (const AnswerCase& c : cases) {
@@ -248,8 +283,9 @@ TEST_F(PracticeTest, AnswerOfTheWrongSizeIsRefused)
 TEST(PracticeTexts, LongListsEndInACountAndOneCellReadsNaturally)
 {
     const AnswerCheck nineWrong{3, 3, std::vector<CellVerdict>(9, CellVerdict::Wrong)};
-    EXPECT_EQ(WrongCellsText(nineWrong), "Wrong: row 1, column 1; row 1, column 2; row 1, column 3; row 2, column 1; "
-                                         "row 2, column 2; row 2, column 3; and 3 more cells.");
+    EXPECT_EQ(WrongCellsText(nineWrong),
+              "Wrong: row 1, column 1; row 1, column 2; row 1, column 3; row 2, column 1; "
+              "row 2, column 2; row 2, column 3; and 3 more cells.");
     EXPECT_EQ(VerdictText(AnswerCheck{1, 1, {CellVerdict::Right}}), "The cell is right");
     EXPECT_EQ(VerdictText(AnswerCheck{1, 1, {CellVerdict::Empty}}), "0 of 1 cell right");
     EXPECT_EQ(ScoreText(0, 1), "Score: 0 of 1 task solved");
@@ -317,7 +353,7 @@ TEST_F(PracticeTest, NewTasksDrawTheirSeedsFromTheEntropy)
 }
 
 // The steps of a wrong cell, in the log "Do it!" writes for the task.
-class ShowStepsTest : public WorkbenchTest {};
+class ShowStepsTest : public WorkbenchTest { };
 
 TEST_F(ShowStepsTest, PutsTheTaskInTheMainWindowAndFindsTheCellsLine)
 {

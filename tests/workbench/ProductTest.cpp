@@ -34,17 +34,33 @@ TEST_F(WorkbenchTest, SampleProductLogsEveryStep)
     EXPECT_EQ(Read(wb.m3), kSampleProduct);
     const auto& log = wb.Memo1.Items();
     ASSERT_EQ(log.size(), 81u);
-    const std::vector<std::string> first{
-        "Now at row 0, col 0", "2 x 5 = 10", "10 added to total, which is now 10",
-        "5 x 3 = 15", "15 added to total, which is now 25", "0 x 2 = 0",
-        "0 added to total, which is now 25", "Finished cell!", kStars,
-        "Now at row 0, col 1", "2 x 4 = 8", "8 added to total, which is now 8",
-        "5 x 1 = 5", "5 added to total, which is now 13", "0 x 0 = 0",
-        "0 added to total, which is now 13", "Finished cell!", kStars};
-    const std::vector<std::string> last{
-        "Now at row 2, col 2", "3 x 2 = 6", "6 added to total, which is now 6",
-        "1 x 2 = 2", "2 added to total, which is now 8", "1 x 1 = 1",
-        "1 added to total, which is now 9", "Finished cell!", kStars};
+    const std::vector<std::string> first{"Now at row 0, col 0",
+                                         "2 x 5 = 10",
+                                         "10 added to total, which is now 10",
+                                         "5 x 3 = 15",
+                                         "15 added to total, which is now 25",
+                                         "0 x 2 = 0",
+                                         "0 added to total, which is now 25",
+                                         "Finished cell!",
+                                         kStars,
+                                         "Now at row 0, col 1",
+                                         "2 x 4 = 8",
+                                         "8 added to total, which is now 8",
+                                         "5 x 1 = 5",
+                                         "5 added to total, which is now 13",
+                                         "0 x 0 = 0",
+                                         "0 added to total, which is now 13",
+                                         "Finished cell!",
+                                         kStars};
+    const std::vector<std::string> last{"Now at row 2, col 2",
+                                        "3 x 2 = 6",
+                                        "6 added to total, which is now 6",
+                                        "1 x 2 = 2",
+                                        "2 added to total, which is now 8",
+                                        "1 x 1 = 1",
+                                        "1 added to total, which is now 9",
+                                        "Finished cell!",
+                                        kStars};
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 18), first);
     EXPECT_EQ(std::vector<std::string>(log.end() - 9, log.end()), last);
 
@@ -72,7 +88,7 @@ struct SmallProduct {
     std::string result;
 };
 
-class OneByOne : public WorkbenchTest, public testing::WithParamInterface<SmallProduct> {};
+class OneByOne : public WorkbenchTest, public testing::WithParamInterface<SmallProduct> { };
 
 TEST_P(OneByOne, LogsTheConvertedFactors)
 {
@@ -87,26 +103,32 @@ TEST_P(OneByOne, LogsTheConvertedFactors)
     EXPECT_EQ(wb.m3.Cell(0, 0), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Product, OneByOne, testing::Values(
-    SmallProduct{"7", "-3", {"7 x -3 = -21", "-21 added to total, which is now -21"}, "-21"},
-    SmallProduct{"-4", "-5", {"-4 x -5 = 20", "20 added to total, which is now 20"}, "20"},
-    SmallProduct{"007", "-0", {"7 x 0 = 0", "0 added to total, which is now 0"}, "0"},
-    SmallProduct{" $10", "+2", {"16 x 2 = 32", "32 added to total, which is now 32"}, "32"},
-    SmallProduct{"65536", "-32768", {"65536 x -32768 = -2147483648",
-                                     "-2147483648 added to total, which is now -2147483648"}, "-2147483648"},
-    SmallProduct{"-2147483648", "1", {"-2147483648 x 1 = -2147483648",
-                                      "-2147483648 added to total, which is now -2147483648"}, "-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Product, OneByOne,
+    testing::Values(
+        SmallProduct{"7", "-3", {"7 x -3 = -21", "-21 added to total, which is now -21"}, "-21"},
+        SmallProduct{"-4", "-5", {"-4 x -5 = 20", "20 added to total, which is now 20"}, "20"},
+        SmallProduct{"007", "-0", {"7 x 0 = 0", "0 added to total, which is now 0"}, "0"},
+        SmallProduct{" $10", "+2", {"16 x 2 = 32", "32 added to total, which is now 32"}, "32"},
+        SmallProduct{"65536",
+                     "-32768",
+                     {"65536 x -32768 = -2147483648", "-2147483648 added to total, which is now -2147483648"},
+                     "-2147483648"},
+        SmallProduct{"-2147483648",
+                     "1",
+                     {"-2147483648 x 1 = -2147483648", "-2147483648 added to total, which is now -2147483648"},
+                     "-2147483648"}));
 
 struct Failure {
-    int row, col;            // cell whose text goes bad
+    int row, col; // cell whose text goes bad
     bool inM1;
     std::string text;
     std::string message;
-    std::size_t lines;       // log lines left behind
-    Matrix m3;               // result afterwards ("old" marks untouched cells)
+    std::size_t lines; // log lines left behind
+    Matrix m3; // result afterwards ("old" marks untouched cells)
 };
 
-class FailingProduct : public WorkbenchTest, public testing::WithParamInterface<Failure> {};
+class FailingProduct : public WorkbenchTest, public testing::WithParamInterface<Failure> { };
 
 TEST_P(FailingProduct, StopsAtTheTermAndKeepsWhatWasWritten)
 {
@@ -130,16 +152,17 @@ TEST_P(FailingProduct, StopsAtTheTermAndKeepsWhatWasWritten)
 }
 
 const std::vector<std::string> kOld(3, "old");
-INSTANTIATE_TEST_SUITE_P(Product, FailingProduct, testing::Values(
-    // Cell (1, 2) of m2 emptied: the third term of result (0, 1) fails.
-    Failure{2, 1, false, "", "'' is not a valid integer value", 14,
-            Matrix{{"25", "old", "old"}, kOld, kOld}},
-    // A lone minus in m1's last row fails when row 2 is reached.
-    Failure{2, 0, true, "-", "'-' is not a valid integer value", 6 * 9 + 1,
-            Matrix{{"25", "13", "14"}, {"19", "6", "10"}, kOld}},
-    Failure{0, 0, true, "1-2", "'1-2' is not a valid integer value", 1, Matrix(3, kOld)},
-    Failure{1, 0, false, "2147483648", "'2147483648' is not a valid integer value", 3, Matrix(3, kOld)},
-    Failure{0, 0, true, "<b>x</b>", "'<b>x</b>' is not a valid integer value", 1, Matrix(3, kOld)}));
+INSTANTIATE_TEST_SUITE_P(
+    Product, FailingProduct,
+    testing::Values(
+        // Cell (1, 2) of m2 emptied: the third term of result (0, 1) fails.
+        Failure{2, 1, false, "", "'' is not a valid integer value", 14, Matrix{{"25", "old", "old"}, kOld, kOld}},
+        // A lone minus in m1's last row fails when row 2 is reached.
+        Failure{2, 0, true, "-", "'-' is not a valid integer value", 6 * 9 + 1,
+                Matrix{{"25", "13", "14"}, {"19", "6", "10"}, kOld}},
+        Failure{0, 0, true, "1-2", "'1-2' is not a valid integer value", 1, Matrix(3, kOld)},
+        Failure{1, 0, false, "2147483648", "'2147483648' is not a valid integer value", 3, Matrix(3, kOld)},
+        Failure{0, 0, true, "<b>x</b>", "'<b>x</b>' is not a valid integer value", 1, Matrix(3, kOld)}));
 
 TEST_F(WorkbenchTest, WhenBothFactorsAreBadTheMessageNamesTheFirstMatrix)
 {
@@ -162,13 +185,13 @@ struct Overflow {
     std::vector<std::string> log;
 };
 
-class OverflowingProduct : public WorkbenchTest, public testing::WithParamInterface<Overflow> {};
+class OverflowingProduct : public WorkbenchTest, public testing::WithParamInterface<Overflow> { };
 
 TEST_P(OverflowingProduct, StopsWithTheOverflowMessage)
 {
     const auto& o = GetParam();
-    Dimensions(static_cast<int>(o.m1.size()), static_cast<int>(o.m1[0].size()),
-               static_cast<int>(o.m2.size()), static_cast<int>(o.m2[0].size()));
+    Dimensions(static_cast<int>(o.m1.size()), static_cast<int>(o.m1[0].size()), static_cast<int>(o.m2.size()),
+               static_cast<int>(o.m2[0].size()));
     Write(wb.m1, o.m1);
     Write(wb.m2, o.m2);
     wb.m3.SetCell(0, 0, "old");
@@ -183,16 +206,22 @@ TEST_P(OverflowingProduct, StopsWithTheOverflowMessage)
     EXPECT_EQ(wb.m3.Cell(0, 0), "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Product, OverflowingProduct, testing::Values(
-    Overflow{{{"65536"}}, {{"65536"}}, "Integer overflow in 65536 x 65536", {"Now at row 0, col 0"}},
-    Overflow{{{"-65536"}}, {{"32769"}}, "Integer overflow in -65536 x 32769", {"Now at row 0, col 0"}},
-    Overflow{{{"-2147483648"}}, {{"-1"}}, "Integer overflow in -2147483648 x -1", {"Now at row 0, col 0"}},
-    Overflow{{{"2147483647", "1"}}, {{"1"}, {"1"}}, "Integer overflow in the total 2147483647 + 1",
-             {"Now at row 0, col 0", "2147483647 x 1 = 2147483647",
-              "2147483647 added to total, which is now 2147483647"}},
-    Overflow{{{"-2147483648", "-1"}}, {{"1"}, {"1"}}, "Integer overflow in the total -2147483648 + -1",
-             {"Now at row 0, col 0", "-2147483648 x 1 = -2147483648",
-              "-2147483648 added to total, which is now -2147483648"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Product, OverflowingProduct,
+    testing::Values(Overflow{{{"65536"}}, {{"65536"}}, "Integer overflow in 65536 x 65536", {"Now at row 0, col 0"}},
+                    Overflow{{{"-65536"}}, {{"32769"}}, "Integer overflow in -65536 x 32769", {"Now at row 0, col 0"}},
+                    Overflow{
+                        {{"-2147483648"}}, {{"-1"}}, "Integer overflow in -2147483648 x -1", {"Now at row 0, col 0"}},
+                    Overflow{{{"2147483647", "1"}},
+                             {{"1"}, {"1"}},
+                             "Integer overflow in the total 2147483647 + 1",
+                             {"Now at row 0, col 0", "2147483647 x 1 = 2147483647",
+                              "2147483647 added to total, which is now 2147483647"}},
+                    Overflow{{{"-2147483648", "-1"}},
+                             {{"1"}, {"1"}},
+                             "Integer overflow in the total -2147483648 + -1",
+                             {"Now at row 0, col 0", "-2147483648 x 1 = -2147483648",
+                              "-2147483648 added to total, which is now -2147483648"}}));
 
 TEST_F(WorkbenchTest, NarrowedMatricesUseOnlyTheirVisibleCells)
 {

@@ -1,9 +1,9 @@
 #include "WorkbenchFixture.h"
 
 #include "workbench/Exceptions.h"
-#include "workbench/practice/Practice.h"
-#include "workbench/TaskCode.h"
 #include "workbench/Spoken.h"
+#include "workbench/TaskCode.h"
+#include "workbench/practice/Practice.h"
 #include "workbench/transfer/MatrixText.h"
 #include "workbench/transfer/PasteMatrix.h"
 
@@ -24,10 +24,10 @@ const std::string kCannot =
 struct Flips {
     std::string name;
     std::vector<std::pair<char, std::string>> steps; // 'C' cols1, 'r' rows2, 'R' rows1, 'c' cols2
-    std::vector<std::string> heard;                  // per step: the announcement, or "" for none
+    std::vector<std::string> heard; // per step: the announcement, or "" for none
 };
 
-class VerdictFlips : public WorkbenchTest, public testing::WithParamInterface<Flips> {};
+class VerdictFlips : public WorkbenchTest, public testing::WithParamInterface<Flips> { };
 
 TEST_P(VerdictFlips, AreAnnouncedOnceAndOnlyWhenTheVerdictChanges)
 {
@@ -47,16 +47,19 @@ TEST_P(VerdictFlips, AreAnnouncedOnceAndOnlyWhenTheVerdictChanges)
     EXPECT_EQ(heard, GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spoken, VerdictFlips, testing::Values(
-    Flips{"flip_and_back", {{'C', "4"}, {'C', "5"}, {'C', "3"}},
-          {kCannot, "", kCan + ": 3 by 3. Do it! is available."}},
-    // The outer dimensions change the result's size, not the verdict.
-    Flips{"outer_sizes_stay_silent", {{'R', "2"}, {'c', "5"}}, {"", ""}},
-    // Both sides moved together: equal again without a flip in between.
-    Flips{"other_side_restores", {{'r', "7"}, {'C', "7"}}, {kCannot, kCan + ": 3 by 3. Do it! is available."}},
-    // A text that is no number changes nothing, so says nothing.
-    Flips{"bad_text_is_silent", {{'C', ""}, {'C', "x"}}, {"", ""}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Spoken, VerdictFlips,
+                         testing::Values(Flips{"flip_and_back",
+                                               {{'C', "4"}, {'C', "5"}, {'C', "3"}},
+                                               {kCannot, "", kCan + ": 3 by 3. Do it! is available."}},
+                                         // The outer dimensions change the result's size, not the verdict.
+                                         Flips{"outer_sizes_stay_silent", {{'R', "2"}, {'c', "5"}}, {"", ""}},
+                                         // Both sides moved together: equal again without a flip in between.
+                                         Flips{"other_side_restores",
+                                               {{'r', "7"}, {'C', "7"}},
+                                               {kCannot, kCan + ": 3 by 3. Do it! is available."}},
+                                         // A text that is no number changes nothing, so says nothing.
+                                         Flips{"bad_text_is_silent", {{'C', ""}, {'C', "x"}}, {"", ""}}),
+                         [](const auto& info) { return info.param.name; });
 
 // A feature that sets several boxes at once is heard once, with the verdict
 // and sizes it ends with, although the boxes it sets one after another may
@@ -69,7 +72,7 @@ struct SetAtOnce {
     friend void PrintTo(const SetAtOnce& c, std::ostream* os) { *os << c.name; }
 };
 
-class SizesSetAtOnce : public WorkbenchTest, public testing::WithParamInterface<SetAtOnce> {};
+class SizesSetAtOnce : public WorkbenchTest, public testing::WithParamInterface<SetAtOnce> { };
 
 TEST_P(SizesSetAtOnce, AreHeardOnceWithTheFinalVerdict)
 {
@@ -80,19 +83,25 @@ TEST_P(SizesSetAtOnce, AreHeardOnceWithTheFinalVerdict)
     EXPECT_EQ(heard, GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spoken, SizesSetAtOnce, testing::Values(
-    // 3 by 2 times 2 by 1 over the 3 by 3 matrices: its first inner box
-    // disagrees with the main window's other one until the second is set.
-    SetAtOnce{"steps_of_a_task_with_another_inner_size", {},
-              [](Workbench& wb) { ShowTaskSteps(wb, MakeTask(DecodeTaskCode("24E8K2DD")), 0, 0); },
-              {kCan + ": 3 by 1. Do it! is available."}},
-    // The rows of matrix 2 flip the verdict before its columns set the
-    // result's width.
-    SetAtOnce{"paste_whose_rows_flip_the_verdict", [](Workbench& wb) { wb.cols1.SetText("2"); },
-              [](Workbench& wb) { PasteMatrix(wb, wb.m2, ReadMatrixText("1 2 3 4\n5 6 7 8")); },
-              {kCan + ": 3 by 4. Do it! is available."}},
-    SetAtOnce{"paste_that_keeps_the_verdict", {},
-              [](Workbench& wb) { PasteMatrix(wb, wb.m1, ReadMatrixText("1 2 3\n4 5 6")); }, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Spoken, SizesSetAtOnce,
+    testing::Values(
+        // 3 by 2 times 2 by 1 over the 3 by 3 matrices: its first inner box
+        // disagrees with the main window's other one until the second is set.
+        SetAtOnce{"steps_of_a_task_with_another_inner_size",
+                  {},
+                  [](Workbench& wb) { ShowTaskSteps(wb, MakeTask(DecodeTaskCode("24E8K2DD")), 0, 0); },
+                  {kCan + ": 3 by 1. Do it! is available."}},
+        // The rows of matrix 2 flip the verdict before its columns set the
+        // result's width.
+        SetAtOnce{"paste_whose_rows_flip_the_verdict",
+                  [](Workbench& wb) { wb.cols1.SetText("2"); },
+                  [](Workbench& wb) { PasteMatrix(wb, wb.m2, ReadMatrixText("1 2 3 4\n5 6 7 8")); },
+                  {kCan + ": 3 by 4. Do it! is available."}},
+        SetAtOnce{"paste_that_keeps_the_verdict",
+                  {},
+                  [](Workbench& wb) { PasteMatrix(wb, wb.m1, ReadMatrixText("1 2 3\n4 5 6")); },
+                  {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WorkbenchTest, ProductIsAnnouncedOnlyWhenItSucceeds)

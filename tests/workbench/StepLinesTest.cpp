@@ -20,7 +20,7 @@ struct Agreement {
     Matrix product; // in plain decimal; empty when "Do it!" stops at an overflow
 };
 
-class ProductAndWorkedProduct : public WorkbenchTest, public testing::WithParamInterface<Agreement> {};
+class ProductAndWorkedProduct : public WorkbenchTest, public testing::WithParamInterface<Agreement> { };
 
 TEST_P(ProductAndWorkedProduct, Agree)
 {
@@ -49,22 +49,15 @@ TEST_P(ProductAndWorkedProduct, Agree)
 INSTANTIATE_TEST_SUITE_P(
     Products, ProductAndWorkedProduct,
     testing::Values(
-        Agreement{"sample", kSample1, kSample2, kSampleProduct},
-        Agreement{"one by one", {{"-7"}}, {{"6"}}, {{"-42"}}},
+        Agreement{"sample", kSample1, kSample2, kSampleProduct}, Agreement{"one by one", {{"-7"}}, {{"6"}}, {{"-42"}}},
         Agreement{"row times column", {{"1", "2", "3"}}, {{"4"}, {"5"}, {"6"}}, {{"32"}}},
         Agreement{"column times row", {{"2"}, {"-3"}}, {{"4", "0"}}, {{"8", "0"}, {"-12", "0"}}},
         // Entries as a user may type them; the log writes them in plain decimal.
         Agreement{"typed forms", {{"+3", "007"}}, {{"$ff"}, {"-0"}}, {{"765"}}},
-        Agreement{"the ends of the range",
-                  {{"2147483647", "-2147483648"}},
-                  {{"-1"}, {"0"}},
-                  {{"-2147483647"}}},
+        Agreement{"the ends of the range", {{"2147483647", "-2147483648"}}, {{"-1"}, {"0"}}, {{"-2147483647"}}},
         Agreement{"a total back in range", {{"2147483647", "-1"}}, {{"1"}, {"1"}}, {{"2147483646"}}},
         Agreement{"a term overflows", {{"65536"}}, {{"65536"}}, {}},
-        Agreement{"the total overflows in the last cell",
-                  {{"1", "1"}, {"2147483647", "1"}},
-                  {{"1"}, {"1"}},
-                  {}}),
+        Agreement{"the total overflows in the last cell", {{"1", "1"}, {"2147483647", "1"}}, {{"1"}, {"1"}}, {}}),
     [](const testing::TestParamInfo<Agreement>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

@@ -59,8 +59,8 @@ std::vector<LogStep> StepsReadFromTheTexts(const Workbench& wb)
 struct Product {
     const char* name;
     std::function<void(Workbench&)> setUp; // what the user does before "Do it!"
-    int lines;                             // lines the log holds afterwards
-    bool fails;                            // whether the product stops with an error
+    int lines; // lines the log holds afterwards
+    bool fails; // whether the product stops with an error
 };
 
 void PrintTo(const Product& product, std::ostream* out)
@@ -68,7 +68,7 @@ void PrintTo(const Product& product, std::ostream* out)
     *out << product.name;
 }
 
-class EveryLine : public WorkbenchTest, public testing::WithParamInterface<Product> {};
+class EveryLine : public WorkbenchTest, public testing::WithParamInterface<Product> { };
 
 TEST_P(EveryLine, KnowsItsResultCellAndTerm)
 {
@@ -111,41 +111,41 @@ void FillDistinct(Workbench& wb, int rows1, int cols1, int cols2)
         for (int c = 0; c < cols2; ++c) wb.m2.SetCell(c, k, std::to_string(entry(random)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Product, EveryLine,
-    testing::Values(
-        Product{"samples", [](Workbench&) {}, 81, false},
-        Product{"two_by_four_times_four_by_three",
-                [](Workbench& wb) {
-                    Dimensions(wb, 2, 4, 4, 3);
-                    FillDistinct(wb, 2, 4, 3);
-                },
-                2 * 3 * (2 * 4 + 3), false},
-        Product{"one_by_one",
-                [](Workbench& wb) {
-                    Dimensions(wb, 1, 1, 1, 1);
-                    wb.m1.SetCell(0, 0, "7");
-                    wb.m2.SetCell(0, 0, "-3");
-                },
-                5, false},
-        Product{"nine_by_nine",
-                [](Workbench& wb) {
-                    Dimensions(wb, 9, 9, 9, 9);
-                    FillDistinct(wb, 9, 9, 9);
-                },
-                1701, false},
-        Product{"narrowed_grids",
-                [](Workbench& wb) {
-                    wb.cols1.SetText("2");
-                    wb.rows2.SetText("2");
-                },
-                63, false},
-        // Cell (1, 2) of m2 emptied: the third term of result (0, 1) fails.
-        Product{"stopped_by_a_bad_factor", [](Workbench& wb) { wb.m2.SetCell(1, 2, ""); }, 9 + 1 + 2 * 2, true},
-        // Row 0 is finished; the second term of result (1, 0) overflows.
-        Product{"stopped_by_an_overflow", [](Workbench& wb) { wb.m1.SetCell(1, 1, "2000000000"); },
-                3 * 9 + 1 + 2, true}),
-    [](const testing::TestParamInfo<Product>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Product, EveryLine,
+                         testing::Values(Product{"samples", [](Workbench&) {}, 81, false},
+                                         Product{"two_by_four_times_four_by_three",
+                                                 [](Workbench& wb) {
+                                                     Dimensions(wb, 2, 4, 4, 3);
+                                                     FillDistinct(wb, 2, 4, 3);
+                                                 },
+                                                 2 * 3 * (2 * 4 + 3), false},
+                                         Product{"one_by_one",
+                                                 [](Workbench& wb) {
+                                                     Dimensions(wb, 1, 1, 1, 1);
+                                                     wb.m1.SetCell(0, 0, "7");
+                                                     wb.m2.SetCell(0, 0, "-3");
+                                                 },
+                                                 5, false},
+                                         Product{"nine_by_nine",
+                                                 [](Workbench& wb) {
+                                                     Dimensions(wb, 9, 9, 9, 9);
+                                                     FillDistinct(wb, 9, 9, 9);
+                                                 },
+                                                 1701, false},
+                                         Product{"narrowed_grids",
+                                                 [](Workbench& wb) {
+                                                     wb.cols1.SetText("2");
+                                                     wb.rows2.SetText("2");
+                                                 },
+                                                 63, false},
+                                         // Cell (1, 2) of m2 emptied: the third term of result (0, 1) fails.
+                                         Product{"stopped_by_a_bad_factor",
+                                                 [](Workbench& wb) { wb.m2.SetCell(1, 2, ""); }, 9 + 1 + 2 * 2, true},
+                                         // Row 0 is finished; the second term of result (1, 0) overflows.
+                                         Product{"stopped_by_an_overflow",
+                                                 [](Workbench& wb) { wb.m1.SetCell(1, 1, "2000000000"); },
+                                                 3 * 9 + 1 + 2, true}),
+                         [](const testing::TestParamInfo<Product>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkbenchTest, SelectedLineMarksTheCellsItIsAbout)
 {
@@ -156,14 +156,14 @@ TEST_F(WorkbenchTest, SelectedLineMarksTheCellsItIsAbout)
     };
     // Lines 10 to 18 of the samples' log: result cell (0, 1).
     const Case cases[] = {
-        {9, {CellMark{kWhole, 0}, CellMark{1, kWhole}, CellMark{1, 0}}},  // Now at row 0, col 1
-        {10, {CellMark{0, 0}, CellMark{1, 0}, CellMark{1, 0}}},           // 2 x 4 = 8
-        {13, {CellMark{1, 0}, CellMark{1, 1}, CellMark{1, 0}}},           // 5 added to total, ...
-        {14, {CellMark{2, 0}, CellMark{1, 2}, CellMark{1, 0}}},           // 0 x 0 = 0
+        {9, {CellMark{kWhole, 0}, CellMark{1, kWhole}, CellMark{1, 0}}}, // Now at row 0, col 1
+        {10, {CellMark{0, 0}, CellMark{1, 0}, CellMark{1, 0}}}, // 2 x 4 = 8
+        {13, {CellMark{1, 0}, CellMark{1, 1}, CellMark{1, 0}}}, // 5 added to total, ...
+        {14, {CellMark{2, 0}, CellMark{1, 2}, CellMark{1, 0}}}, // 0 x 0 = 0
         {16, {CellMark{kWhole, 0}, CellMark{1, kWhole}, CellMark{1, 0}}}, // Finished cell!
         {17, {CellMark{kWhole, 0}, CellMark{1, kWhole}, CellMark{1, 0}}}, // the stars
         {54, {CellMark{kWhole, 2}, CellMark{0, kWhole}, CellMark{0, 2}}}, // Now at row 2, col 0
-        {57, {CellMark{1, 2}, CellMark{0, 1}, CellMark{0, 2}}},           // 1 x 3 = 3
+        {57, {CellMark{1, 2}, CellMark{0, 1}, CellMark{0, 2}}}, // 1 x 3 = 3
     };
     for (const Case& c : cases) {
         wb.Memo1.SetItemIndex(c.line);

@@ -42,8 +42,9 @@ TEST_F(UserStepTest, NestedStepsAreOneNamedByTheOutermost)
         wb.m1.SetCell(0, 0, "8");
     }
     EXPECT_FALSE(wb.Steps.Open());
-    EXPECT_EQ(heard, (std::vector<Heard>{{"began", UserStepName::PasteMatrix, "2"},
-                                         {"ended", UserStepName::PasteMatrix, "8"}}));
+    EXPECT_EQ(
+        heard,
+        (std::vector<Heard>{{"began", UserStepName::PasteMatrix, "2"}, {"ended", UserStepName::PasteMatrix, "8"}}));
 }
 
 TEST_F(UserStepTest, AFailedStepEndsWithWhatItChanged)
@@ -67,7 +68,9 @@ TEST_F(UserStepTest, AListenerThatFailsAtTheStartLeavesNoStepOpen)
         EXPECT_FALSE(wb.Steps.Open());
     }
     // The next step begins and ends as any other.
-    { const UserStep next(wb, UserStepName::ShowTheSteps); }
+    {
+        const UserStep next(wb, UserStepName::ShowTheSteps);
+    }
     EXPECT_EQ(heard.back().what, "ended");
 }
 

@@ -31,7 +31,7 @@ const char* Lookup(const char* name)
     return found == currentEnvironment->end() ? nullptr : found->second.c_str();
 }
 
-class LanguageFromEnvironmentTest : public testing::TestWithParam<EnvironmentCase> {};
+class LanguageFromEnvironmentTest : public testing::TestWithParam<EnvironmentCase> { };
 
 TEST_P(LanguageFromEnvironmentTest, TakesTheUsualOrder)
 {
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvironmentCase{"LangSpanishMexico", {{"LANG", "es_MX.UTF-8@euro"}}, "es"},
                     EnvironmentCase{"LangC", {{"LANG", "C.UTF-8"}}, "en"},
                     EnvironmentCase{"LangWithoutCatalog", {{"LANG", "fr_FR.UTF-8"}}, "en"},
-                    EnvironmentCase{"MessagesBeforeLang", {{"LANG", "es_ES.UTF-8"}, {"LC_MESSAGES", "de_AT.UTF-8"}}, "de"},
+                    EnvironmentCase{
+                        "MessagesBeforeLang", {{"LANG", "es_ES.UTF-8"}, {"LC_MESSAGES", "de_AT.UTF-8"}}, "de"},
                     EnvironmentCase{"AllBeforeMessages", {{"LC_ALL", "es_ES"}, {"LC_MESSAGES", "de_DE"}}, "es"},
                     EnvironmentCase{"EmptyAllIsUnset", {{"LC_ALL", ""}, {"LANG", "de_DE"}}, "de"},
                     EnvironmentCase{"LanguageFirst", {{"LANGUAGE", "de"}, {"LC_ALL", "es_ES.UTF-8"}}, "de"},
@@ -87,7 +88,7 @@ struct PluralCase {
     std::string score; // 1 of `count` tasks solved
 };
 
-class PluralTest : public CatalogTest, public testing::WithParamInterface<PluralCase> {};
+class PluralTest : public CatalogTest, public testing::WithParamInterface<PluralCase> { };
 
 TEST_P(PluralTest, TheCatalogsRuleChoosesTheForm)
 {

@@ -35,7 +35,7 @@ const std::string kGood = R"({
 
 } // namespace
 
-class WorkFileTest : public WorkbenchTest {};
+class WorkFileTest : public WorkbenchTest { };
 
 // Every cell comes back as it was, hidden ones too, with the extremes of
 // the range and empty cells; a cell that reads as an integer comes back
@@ -107,15 +107,18 @@ TEST_F(WorkFileTest, OpeningTakesTheWayOfAUsersChange)
     int flips = 0;
     wb.VerdictChanged.Connect([&] { ++flips; });
     std::vector<std::string> steps;
-    wb.Steps.Began.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "began" : "other"); });
-    wb.Steps.Ended.Connect([&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "ended" : "other"); });
+    wb.Steps.Began.Connect(
+        [&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "began" : "other"); });
+    wb.Steps.Ended.Connect(
+        [&](UserStepName name) { steps.push_back(name == UserStepName::OpenFile ? "ended" : "other"); });
     const auto changed = [&] { steps.push_back(wb.Steps.Open() ? "changed in the step" : "changed outside"); };
     wb.m1.AllCellsChanged.Connect(changed);
     wb.m2.AllCellsChanged.Connect(changed);
     wb.c2.Changed.Connect(changed);
     OpenWork(wb, ReadWorkFile(kGood));
-    EXPECT_EQ(steps, (std::vector<std::string>{"began", "changed in the step", "changed in the step",
-                                               "changed in the step", "ended"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"began", "changed in the step", "changed in the step", "changed in the step",
+                                        "ended"}));
 
     EXPECT_EQ(Read(wb.m1), (Matrix{{"1", "2", "3"}, {"4", "5", "6"}}));
     EXPECT_EQ(Read(wb.m2), (Matrix{{"7"}, {"8"}, {"9"}}));
@@ -143,7 +146,8 @@ TEST_F(WorkFileTest, CellThatIsNoIntegerIsNotSaved)
         TakeWork(wb);
         FAIL() << "saved";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Matrix 1, row 3, column 2 holds \"1.5\", which is not a whole number, so nothing was saved");
+        EXPECT_EQ(e.Message(),
+                  "Matrix 1, row 3, column 2 holds \"1.5\", which is not a whole number, so nothing was saved");
         ASSERT_TRUE(e.Cell());
         EXPECT_EQ(*e.Cell(), (FailedCell{1, 1, 2}));
     }
@@ -153,8 +157,9 @@ TEST_F(WorkFileTest, CellThatIsNoIntegerIsNotSaved)
         TakeWork(wb);
         FAIL() << "saved";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Matrix 2, row 1, column 6, hidden by the size 3 by 3, holds \"x<U+200B>\", which is "
-                               "not a whole number, so nothing was saved. A larger size shows it");
+        EXPECT_EQ(e.Message(),
+                  "Matrix 2, row 1, column 6, hidden by the size 3 by 3, holds \"x<U+200B>\", which is "
+                  "not a whole number, so nothing was saved. A larger size shows it");
         EXPECT_FALSE(e.Cell());
     }
 }
@@ -165,7 +170,7 @@ struct BadFile {
     std::string message;
 };
 
-class BadFileTest : public testing::TestWithParam<BadFile> {};
+class BadFileTest : public testing::TestWithParam<BadFile> { };
 
 // Each bad file is refused whole, saying on which line what is wrong.
 TEST_P(BadFileTest, RefusedWithPlaceAndReason)
@@ -177,27 +182,31 @@ namespace {
 
 std::string WithMatrix1(const std::string& matrix)
 {
-    return "{\n  \"version\": 1,\n  \"matrix1\": " + matrix +
-           ",\n  \"matrix2\": {\"rows\": 1, \"columns\": 1, \"cells\": [[1]]}\n}";
+    return "{\n  \"version\": 1,\n  \"matrix1\": " + matrix
+        + ",\n  \"matrix2\": {\"rows\": 1, \"columns\": 1, \"cells\": [[1]]}\n}";
 }
 
 const BadFile kBadFiles[] = {
-    {"RowOfOtherLength", WithMatrix1("{\"rows\": 3, \"columns\": 3, \"cells\": [\n    [1, 2, 3],\n    [4, 5, 6],\n    [7, 8]\n  ]}"),
+    {"RowOfOtherLength",
+     WithMatrix1("{\"rows\": 3, \"columns\": 3, \"cells\": [\n    [1, 2, 3],\n    [4, 5, 6],\n    [7, 8]\n  ]}"),
      "line 6: row 3 of matrix 1 has 2 entries, 3 expected."},
     {"NotJson", "rows: 3\ncols: 3\n", "line 1, column 1: this is not JSON, as a Brevanta file is."},
     {"SyntaxErrorOnItsLine", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3,, }\n}",
      "line 3, column 25: this is not JSON, as a Brevanta file is."},
-    {"CutShort", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3", "line 3, column 24: the file ends before its JSON does."},
+    {"CutShort", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3",
+     "line 3, column 24: the file ends before its JSON does."},
     {"Empty", " \n", "the file is empty"},
     {"NotUtf8", "{\"version\": 1, \"m\xff\": 2}", "line 1, column 18: the text is not UTF-8, as a Brevanta file is."},
     {"NotAnObject", "[1, 2]", "line 1: a Brevanta file is a JSON object, { ... }, not a list."},
     {"NoVersion", "{\"matrix1\": {}}", "line 1: the file gives no version."},
     {"LaterVersion", "{\n\"version\": 2}", "line 2: the file is of version 2, and this program reads version 1."},
-    {"VersionAsText", "{\n\"version\": \"1\"}", "line 2: the file is of version \"1\", and this program reads version 1."},
+    {"VersionAsText", "{\n\"version\": \"1\"}",
+     "line 2: the file is of version \"1\", and this program reads version 1."},
     {"UnknownPart", "{\"version\": 1,\n\"matrix3\": {}}",
      "line 2: \"matrix3\" is not a part of a Brevanta file, which has version, matrix1 and matrix2."},
     {"PartTwice", "{\"version\": 1,\n\"version\": 1}", "line 2: \"version\" is given twice in the file."},
-    {"MatrixMissing", "{\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}", "line 1: matrix 2 is missing."},
+    {"MatrixMissing", "{\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}",
+     "line 1: matrix 2 is missing."},
     {"MatrixNotAnObject", WithMatrix1("[[1]]"),
      "line 3: matrix 1 is a list, where an object with rows, columns and cells belongs."},
     {"UnknownMatrixPart", WithMatrix1("{\"rows\": 1, \"columns\": 1,\n \"colums\": 1, \"cells\": []}"),
@@ -208,9 +217,11 @@ const BadFile kBadFiles[] = {
      "line 3: matrix 1 has 0 columns, and a matrix has 1 to 9."},
     {"SizeNotANumber", WithMatrix1("{\"rows\": \"3\", \"columns\": 1, \"cells\": []}"),
      "line 3: the number of rows of matrix 1 is \"3\", not a whole number."},
-    {"SizeMissing", WithMatrix1("{\"rows\": 3, \"cells\": []}"), "line 3: the number of columns of matrix 1 is missing."},
+    {"SizeMissing", WithMatrix1("{\"rows\": 3, \"cells\": []}"),
+     "line 3: the number of columns of matrix 1 is missing."},
     {"CellsMissing", WithMatrix1("{\"rows\": 3, \"columns\": 3}"), "line 3: the cells of matrix 1 are missing."},
-    {"TenRowsOfCells", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[1],[1],[1],[1],[1],[1],[1],[1],[1],\n[1]]}"),
+    {"TenRowsOfCells",
+     WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[1],[1],[1],[1],[1],[1],[1],[1],[1],\n[1]]}"),
      "line 4: matrix 1 has 10 rows of cells, and a matrix has at most 9."},
     {"TenEntries", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [\n[1,2,3,4,5,6,7,8,9,10]]}"),
      "line 4: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns."},
@@ -232,7 +243,8 @@ const BadFile kBadFiles[] = {
      "line 3: a number is too large to read."},
     {"NestedDeep", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[[[[[1]]]]]]}"),
      "line 3: lists and objects are nested deeper than a Brevanta file's."},
-    {"TooLarge", std::string(kWorkFileMaxBytes + 1, ' '), "it is 1048577 bytes long, and a Brevanta file is at most 1048576 bytes"},
+    {"TooLarge", std::string(kWorkFileMaxBytes + 1, ' '),
+     "it is 1048577 bytes long, and a Brevanta file is at most 1048576 bytes"},
 };
 
 } // namespace
@@ -244,8 +256,9 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles),
 // a fraction of nothing, fewer cells than the size, a byte order mark.
 TEST(WorkFileReadTest, ReadsWhatAScriptWrites)
 {
-    const SavedWork work = ReadWorkFile("\xEF\xBB\xBF{\"matrix2\": {\"cells\": [[3.0, null]], \"rows\": 9, \"columns\": 9},"
-                                        "\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}");
+    const SavedWork work = ReadWorkFile(
+        "\xEF\xBB\xBF{\"matrix2\": {\"cells\": [[3.0, null]], \"rows\": 9, \"columns\": 9},"
+        "\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}");
     EXPECT_EQ(work.matrix2.rows, 9);
     ASSERT_EQ(work.matrix2.cells.size(), 1u);
     EXPECT_EQ(work.matrix2.cells[0], (std::vector<std::optional<std::int32_t>>{3, std::nullopt}));

@@ -45,17 +45,23 @@ struct GoldenSheet {
 const GoldenSheet kGoldenSheets[] = {
     {"222222228N", Fixed(1, 1, 1, 1, EntryRange::Digits, false), 0, {"FDNHGETK"}},
     {"222XURKMN6", Fixed(3, 2, 3, 2, EntryRange::SmallSigned, true), 4711, {"FPJ4MNZN", "9VBM448V", "2JS9TZHV"}},
-    {"ZZZZZSK2UT", Mixed(6, EntryRange::TwoDigits, true), kSheetSeedCount - 1,
+    {"ZZZZZSK2UT",
+     Mixed(6, EntryRange::TwoDigits, true),
+     kSheetSeedCount - 1,
      {"GUM6B3RY", "SMMKEP63", "25ZJTA8Q", "D9XE2N66", "9QXRSUNW", "XM9ZD6YV"}},
-    {"222EEEGDZ9", Mixed(12, EntryRange::Digits, true), 2026,
+    {"222EEEGDZ9",
+     Mixed(12, EntryRange::Digits, true),
+     2026,
      {"RH97M5CJ", "3JXY8PSV", "96RS9A3M", "MW2T8AX3", "YXQ74UR9", "3K35D46D", "5NBTWEDZ", "QCBVBG9F", "WFDT87RF",
       "WENMFA8X", "KF8V94N2", "HQPMVU2V"}},
-    {"UD7BQDGXTJ", Fixed(40, 9, 9, 9, EntryRange::TwoDigits, false), 123456789,
-     {"P826BZYX", "5B7NJCZ8", "QB22SJSK", "VS5SS3KP", "EBCPVJ7H", "SSQS2QPT", "2NBP3CHQ", "H65H5JHC", "J66WPQ53",
-      "QJ5YDYCV", "GAFSYUXE", "AF9C99XP", "HQN2G3C7", "THXTY9JQ", "U3B397SK", "ATYM7MS6", "S5STWTFF", "499V4SF3",
-      "5HAYSXJX", "5KVU3U3R", "BDGX38ST", "WTYAW5CB", "G5VN22QA", "WYM4KGH7", "YKZNZWHD", "STH9JPA5", "37B6DZSF",
-      "8D6G9A54", "5PYHQBXB", "6BZ3VPKM", "UE5JFBSP", "MT7PAABD", "QS5NJGSV", "CX3YK65G", "NGW8NG4U", "4A2QAC63",
-      "ASS6C55W", "U9JHD5MM", "AVUCUU2Z", "9FWS2NMC"}},
+    {"UD7BQDGXTJ",
+     Fixed(40, 9, 9, 9, EntryRange::TwoDigits, false),
+     123456789,
+     {"P826BZYX", "5B7NJCZ8", "QB22SJSK", "VS5SS3KP", "EBCPVJ7H", "SSQS2QPT", "2NBP3CHQ", "H65H5JHC",
+      "J66WPQ53", "QJ5YDYCV", "GAFSYUXE", "AF9C99XP", "HQN2G3C7", "THXTY9JQ", "U3B397SK", "ATYM7MS6",
+      "S5STWTFF", "499V4SF3", "5HAYSXJX", "5KVU3U3R", "BDGX38ST", "WTYAW5CB", "G5VN22QA", "WYM4KGH7",
+      "YKZNZWHD", "STH9JPA5", "37B6DZSF", "8D6G9A54", "5PYHQBXB", "6BZ3VPKM", "UE5JFBSP", "MT7PAABD",
+      "QS5NJGSV", "CX3YK65G", "NGW8NG4U", "4A2QAC63", "ASS6C55W", "U9JHD5MM", "AVUCUU2Z", "9FWS2NMC"}},
 };
 
 TEST(WorksheetTest, GoldenCodesGiveTheirTasks)
@@ -218,12 +224,15 @@ TEST(WorksheetTest, BadCodesAreRefusedSayingWhy)
         {"22D6VY8R", "A sheet code has 10 characters, this one has 8"},
         {"222XURKM06", "Sheet codes have no 0 and no O (character 9): check the code again"},
         {"222XuRKlN6", "Sheet codes have no 1, I or L (character 8): check the code again"},
-        {"222-XURKMN6", "Sheet codes have no \"-\" (character 4): they use the digits 2 to 9 and the letters other "
-                        "than I, L and O"},
-        {"222XU\u200bRKMN6", "The code's character 6 is a zero-width space (U+200B), not one sheet codes use: they use "
-                             "the digits 2 to 9 and the letters other than I, L and O"},
-        {"222XU\xffRKMN6", "The code's character 6 is a byte that is not UTF-8 (0xFF), not one sheet codes use: they "
-                           "use the digits 2 to 9 and the letters other than I, L and O"},
+        {"222-XURKMN6",
+         "Sheet codes have no \"-\" (character 4): they use the digits 2 to 9 and the letters other "
+         "than I, L and O"},
+        {"222XU\u200bRKMN6",
+         "The code's character 6 is a zero-width space (U+200B), not one sheet codes use: they use "
+         "the digits 2 to 9 and the letters other than I, L and O"},
+        {"222XU\xffRKMN6",
+         "The code's character 6 is a byte that is not UTF-8 (0xFF), not one sheet codes use: they "
+         "use the digits 2 to 9 and the letters other than I, L and O"},
         {"222XURKMN7", "This sheet code has a mistake: a character is mistyped or two are swapped"},
         {"222XURKNM6", "This sheet code has a mistake: a character is mistyped or two are swapped"},
         // The largest nine characters stand for more than there are sheets.
@@ -270,8 +279,9 @@ TEST(WorksheetTest, TitlesAreOneLineOfText)
     const BadCode refused[] = {
         {"Week\t3", "A title cannot hold a tab (U+0009) (character 5): type it on one line, as text"},
         {"Week\n3", "A title cannot hold a line feed (U+000A) (character 5): type it on one line, as text"},
-        {std::string("Wé\0k", 4), "A title cannot hold a control character (U+0000) (character 3): type it on one "
-                                  "line, as text"},
+        {std::string("Wé\0k", 4),
+         "A title cannot hold a control character (U+0000) (character 3): type it on one "
+         "line, as text"},
         {"W\u0085k", "A title cannot hold a control character (U+0085) (character 2): type it on one line, as text"},
         {"W\xc3k", "A title cannot hold a byte that is not UTF-8 (0xC3) (character 2): type it on one line, as text"},
     };

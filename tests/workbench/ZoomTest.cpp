@@ -23,10 +23,10 @@ TEST(ZoomLevels, StepUpAndDownThroughTheListAndStopAtItsEnds)
 TEST(ZoomLevels, LengthsAndSpansRoundToTheNearestPixel)
 {
     EXPECT_EQ(Zoomed(677, 100), 677);
-    EXPECT_EQ(Zoomed(677, 125), 846);  // 846.25
-    EXPECT_EQ(Zoomed(453, 150), 680);  // 679.5 rounds up
-    EXPECT_EQ(Zoomed(-1, 150), -2);    // -1.5 rounds away from zero
-    EXPECT_EQ(Zoomed(13, 175), 23);    // 22.75
+    EXPECT_EQ(Zoomed(677, 125), 846); // 846.25
+    EXPECT_EQ(Zoomed(453, 150), 680); // 679.5 rounds up
+    EXPECT_EQ(Zoomed(-1, 150), -2); // -1.5 rounds away from zero
+    EXPECT_EQ(Zoomed(13, 175), 23); // 22.75
     // Spans round their two ends: neighbours that touch keep touching.
     const ZoomedSpan left = ZoomedSpanOf(0, 265, 175);
     const ZoomedSpan right = ZoomedSpanOf(265, 7, 175);
@@ -48,11 +48,11 @@ TEST(ZoomLevels, LargestLevelThatFitsTheScreen)
     struct Case {
         int wanted, width, height, expected;
     };
-    for (const Case c : {Case{300, 3000, 2000, 300}, Case{200, 1920, 1080, 200},
-                         Case{300, 1920, 1080, 200},  // 250 % is 1693 x 1133 + frame
-                         Case{150, 1024, 768, 150}, Case{200, 1024, 768, 150},
-                         Case{125, 800, 600, 100},    // not even one step
-                         Case{200, 640, 480, 100}}) { // nothing fits: the designed size
+    for (const Case c :
+         {Case{300, 3000, 2000, 300}, Case{200, 1920, 1080, 200},
+          Case{300, 1920, 1080, 200}, // 250 % is 1693 x 1133 + frame
+          Case{150, 1024, 768, 150}, Case{200, 1024, 768, 150}, Case{125, 800, 600, 100}, // not even one step
+          Case{200, 640, 480, 100}}) { // nothing fits: the designed size
         EXPECT_EQ(LargestFittingZoom(c.wanted, main, c.width, c.height), c.expected)
             << c.wanted << " on " << c.width << " x " << c.height;
     }
@@ -60,9 +60,9 @@ TEST(ZoomLevels, LargestLevelThatFitsTheScreen)
 
 TEST(ZoomLevels, WindowMovesBackJustEnoughToStayInside)
 {
-    EXPECT_EQ(KeptInside(191, 681, 0, 1920), 191);    // fits where it is
-    EXPECT_EQ(KeptInside(191, 1358, 0, 1366), 8);     // moves left by the overhang
-    EXPECT_EQ(KeptInside(191, 2000, 0, 1366), 0);     // never off the top or left
+    EXPECT_EQ(KeptInside(191, 681, 0, 1920), 191); // fits where it is
+    EXPECT_EQ(KeptInside(191, 1358, 0, 1366), 8); // moves left by the overhang
+    EXPECT_EQ(KeptInside(191, 2000, 0, 1366), 0); // never off the top or left
     EXPECT_EQ(KeptInside(3100, 500, 3000, 1024), 3100);
     EXPECT_EQ(KeptInside(3800, 500, 3000, 1024), 3524);
 }
@@ -82,17 +82,19 @@ TEST(ZoomLevels, ParsesAGivenLevel)
             EXPECT_EQ(level, c.expected) << c.text;
         } else {
             EXPECT_FALSE(level) << c.text;
-            EXPECT_EQ(error, "'" + std::string(c.text)
-                                 + "' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent");
+            EXPECT_EQ(error,
+                      "'" + std::string(c.text)
+                          + "' is not a zoom level; the levels are 100, 125, 150, 175, 200, 250 and 300 per cent");
         }
     }
 }
 
 TEST(ZoomLevels, ASettingsFileThatFailsIsNamedWithTheReason)
 {
-    EXPECT_EQ(ZoomNotKeptText(SettingsFault::CannotWrite, "/home/ann/.config/brevanta/brevanta.conf", "Permission denied"),
-              "The zoom level cannot be kept for the next start: the settings file "
-              "/home/ann/.config/brevanta/brevanta.conf cannot be written (Permission denied).");
+    EXPECT_EQ(
+        ZoomNotKeptText(SettingsFault::CannotWrite, "/home/ann/.config/brevanta/brevanta.conf", "Permission denied"),
+        "The zoom level cannot be kept for the next start: the settings file "
+        "/home/ann/.config/brevanta/brevanta.conf cannot be written (Permission denied).");
     EXPECT_EQ(ZoomNotKeptText(SettingsFault::CannotRead, "b.conf", ""),
               "The zoom level cannot be kept for the next start: the settings file b.conf cannot be read.");
 }

@@ -14,10 +14,14 @@ bool DetachEditMenuEntry(QAction& entry, QLineEdit& field, EditMenuEntry which)
             || QObject::disconnect(&entry, &QAction::triggered, &field, member);
     };
     switch (which) {
-    case EditMenuEntry::Undo: return detach(SLOT(undo()), &QLineEdit::undo);
-    case EditMenuEntry::Redo: return detach(SLOT(redo()), &QLineEdit::redo);
-    case EditMenuEntry::Cut: return detach(SLOT(cut()), &QLineEdit::cut);
-    case EditMenuEntry::Paste: return detach(SLOT(paste()), &QLineEdit::paste);
+    case EditMenuEntry::Undo:
+        return detach(SLOT(undo()), &QLineEdit::undo);
+    case EditMenuEntry::Redo:
+        return detach(SLOT(redo()), &QLineEdit::redo);
+    case EditMenuEntry::Cut:
+        return detach(SLOT(cut()), &QLineEdit::cut);
+    case EditMenuEntry::Paste:
+        return detach(SLOT(paste()), &QLineEdit::paste);
     }
     return false;
 }

@@ -73,8 +73,16 @@ constexpr qsizetype kBreakEvery = 40;
 bool BreaksLine(QChar ch)
 {
     switch (ch.unicode()) {
-    case u'\n': case u'\r': case u'\v': case u'\f': case 0x85: case 0x2028: case 0x2029: return true;
-    default: return false;
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -27,11 +27,15 @@ std::optional<std::uint8_t> TypedCharacter(const QKeyEvent& event)
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
     switch (key) {
-    case Qt::Key_Backspace: return std::uint8_t{8};
+    case Qt::Key_Backspace:
+        return std::uint8_t{8};
     case Qt::Key_Return:
-    case Qt::Key_Enter: return std::uint8_t{13};
-    case Qt::Key_Escape: return std::uint8_t{27};
-    default: return std::nullopt;
+    case Qt::Key_Enter:
+        return std::uint8_t{13};
+    case Qt::Key_Escape:
+        return std::uint8_t{27};
+    default:
+        return std::nullopt;
     }
 }
 

@@ -22,7 +22,9 @@ QFont PageFont(double points, bool bold)
     return font;
 }
 
-MatrixBlock::MatrixBlock(PageRows rows, QString label) : rows_(std::move(rows)), label_(std::move(label)) {}
+MatrixBlock::MatrixBlock(PageRows rows, QString label) : rows_(std::move(rows)), label_(std::move(label))
+{
+}
 
 void MatrixBlock::Measure(const Page& page, const QFont& font)
 {
@@ -32,8 +34,8 @@ void MatrixBlock::Measure(const Page& page, const QFont& font)
     widths_.assign(rows_.empty() ? 0 : static_cast<std::size_t>(rows_.front().size()), least);
     for (const QStringList& row : rows_)
         for (qsizetype c = 0; c < row.size() && static_cast<std::size_t>(c) < widths_.size(); ++c)
-            widths_[static_cast<std::size_t>(c)] =
-                std::max(widths_[static_cast<std::size_t>(c)], metrics.horizontalAdvance(row[c]));
+            widths_[static_cast<std::size_t>(c)] = std::max(widths_[static_cast<std::size_t>(c)],
+                                                            metrics.horizontalAdvance(row[c]));
     em_ = metrics.height();
     gap_ = 0.8 * em_;
     rowHeight_ = rowLines_ * metrics.lineSpacing();
@@ -82,10 +84,10 @@ void MatrixBlock::Draw(QPainter& painter, double left, double labelTop, double m
     pen.setWidthF(0.06 * em_);
     painter.setPen(pen);
     const double right = x0 + bodyWidth;
-    painter.drawPolyline(QPolygonF({QPointF(x0 + serif, top), QPointF(x0, top), QPointF(x0, bottom),
-                                    QPointF(x0 + serif, bottom)}));
-    painter.drawPolyline(QPolygonF({QPointF(right - serif, top), QPointF(right, top), QPointF(right, bottom),
-                                    QPointF(right - serif, bottom)}));
+    painter.drawPolyline(
+        QPolygonF({QPointF(x0 + serif, top), QPointF(x0, top), QPointF(x0, bottom), QPointF(x0 + serif, bottom)}));
+    painter.drawPolyline(QPolygonF(
+        {QPointF(right - serif, top), QPointF(right, top), QPointF(right, bottom), QPointF(right - serif, bottom)}));
     painter.setFont(font_);
     const QFontMetricsF metrics(font_, painter.device());
     double y = top + 0.15 * em_ + (rowHeight_ - metrics.height()) / 2 + ascent_;

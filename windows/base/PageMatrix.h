@@ -19,7 +19,7 @@ QFont PageFont(double points, bool bold = false);
 // Lengths on the page, in the device's own units.
 class Page {
 public:
-    explicit Page(QPagedPaintDevice& device) : device_(device) {}
+    explicit Page(QPagedPaintDevice& device) : device_(device) { }
     double Mm(double mm) const { return mm * device_.logicalDpiY() / 25.4; }
     double Width() const { return device_.width(); }
     double Height() const { return device_.height(); }
@@ -72,7 +72,7 @@ private:
 // one line as large as fits a given width.
 class Equation {
 public:
-    explicit Equation(std::vector<MatrixBlock> blocks) : blocks_(std::move(blocks)) {}
+    explicit Equation(std::vector<MatrixBlock> blocks) : blocks_(std::move(blocks)) { }
 
     // Sets the font to `points`, or smaller where the equation would be
     // wider than `width`, but never below `smallest`.

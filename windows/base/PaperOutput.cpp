@@ -37,8 +37,7 @@ PrinterSetup& Setup()
 // answer of Enter and Escape.
 bool AskToReplace(QWidget* parent, const QString& caption, const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, caption,
-                    Text(ReplaceFileQuestion(QFileInfo(path).fileName().toStdString())),
+    QMessageBox box(QMessageBox::Warning, caption, Text(ReplaceFileQuestion(QFileInfo(path).fileName().toStdString())),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText); // a file name is never markup
     box.setDefaultButton(QMessageBox::No);

@@ -107,7 +107,8 @@ bool ProgramActions::ShowsAnyAt(QWidget* place) const
 bool ProgramActions::AppendTo(QMenu& menu, QWidget* place)
 {
     bool any = false;
-    for (Section section : {Section::Matrix, Section::Product, Section::Practice, Section::View, Section::History, Section::File}) {
+    for (Section section :
+         {Section::Matrix, Section::Product, Section::Practice, Section::View, Section::History, Section::File}) {
         bool sectionStarted = false;
         for (const Entry& entry : entries_) {
             if (entry.section != section || !ShowsAt(entry, place)) continue;

@@ -44,8 +44,7 @@ public:
     // out for a menu entry. The menu shows it only where `shows` says so
     // (everywhere when empty). `run` is run as an event handler: a failure
     // it throws reaches the error report.
-    QAction* Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run,
-                 Shows shows = {});
+    QAction* Add(Section section, const QString& text, const QList<QKeySequence>& shortcuts, Run run, Shows shows = {});
 
     // The place a control belongs to: the grid of a cell editor, the grid or
     // the log of a viewport, the panel of its labels; the window otherwise.

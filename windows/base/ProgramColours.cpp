@@ -28,8 +28,8 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double ratio)
 
 ProgramColours ColoursFor(const QPalette& palette)
 {
-    ProgramColours colours{kBlue, kRed, kBlue, kRed, designed::kMarkFrame, designed::kRightFrame,
-                           designed::kWrongFrame};
+    ProgramColours colours{
+        kBlue, kRed, kBlue, kRed, designed::kMarkFrame, designed::kRightFrame, designed::kWrongFrame};
     const QColor window = palette.color(QPalette::Window);
     if (IsDark(ToRgb(window))) {
         colours.stat1 = ReadableOn(kBlue, window, kTextContrast);

@@ -24,11 +24,11 @@ inline constexpr QColor kWrongFrame{0x9c, 0x1c, 0x00};
 // brackets joining the dimensions, and the frame of a marked cell. The
 // window and the grids draw them from here and from nowhere else.
 struct ProgramColours {
-    QColor stat1;      // blue: can the matrices be multiplied
-    QColor stat2;      // red: what the result will be
-    QColor zilLine1;   // blue bracket, the inner dimensions
-    QColor zilLine2;   // red bracket, the outer dimensions
-    QColor markFrame;  // frame of a cell the selected log line is about
+    QColor stat1; // blue: can the matrices be multiplied
+    QColor stat2; // red: what the result will be
+    QColor zilLine1; // blue bracket, the inner dimensions
+    QColor zilLine2; // red bracket, the outer dimensions
+    QColor markFrame; // frame of a cell the selected log line is about
     QColor rightFrame; // frame of a practice cell worked out right
     QColor wrongFrame; // frame of a practice cell worked out wrong
 };

@@ -43,7 +43,7 @@ namespace {
 
 class FocusChanges : public QObject {
 public:
-    explicit FocusChanges(QLineEdit* edit) : QObject(edit) {}
+    explicit FocusChanges(QLineEdit* edit) : QObject(edit) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -29,7 +29,8 @@ void CellMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // into the cell, in the table's own grid colour.
     const QRect& r = option.rect;
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    const QColor grid = QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+    const QColor grid = QColor::fromRgba(
+        static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
     painter->fillRect(QRect(r.right() - extraLine_ + 1, r.top(), extraLine_, r.height()), grid);
     painter->fillRect(QRect(r.left(), r.bottom() - extraLine_ + 1, r.width(), extraLine_), grid);
     QStyleOptionViewItem inner(option);

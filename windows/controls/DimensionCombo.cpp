@@ -1,8 +1,8 @@
 #include "windows/controls/DimensionCombo.h"
 
-#include "workbench/Fields.h"
 #include "windows/base/KeyCodes.h"
 #include "windows/base/QuietEditorText.h"
+#include "workbench/Fields.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,9 +69,9 @@ bool DimensionCombo::eventFilter(QObject* watched, QEvent* event)
         const bool printable = *typed >= 0x20 && *typed != 0x7f;
         std::optional<QuietEditorText> quiet;
         if (printable)
-            quiet.emplace(lineEdit(), std::initializer_list<QAccessible::Event>{QAccessible::TextRemoved,
-                                                                                QAccessible::TextUpdated,
-                                                                                QAccessible::TextSelectionChanged});
+            quiet.emplace(lineEdit(),
+                          std::initializer_list<QAccessible::Event>{QAccessible::TextRemoved, QAccessible::TextUpdated,
+                                                                    QAccessible::TextSelectionChanged});
         if (keyFilter_(*typed) == 0) return true; // a dropped character does nothing at all
         if (!quiet) return false;
         QComboBox::event(event);

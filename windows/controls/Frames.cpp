@@ -22,7 +22,8 @@ void Frame3D(QPainter& painter, QRect r, const QColor& topLeft, const QColor& bo
 // A bevel `width` pixels wide: as many rings, one inside the other.
 void Frame3D(QPainter& painter, QRect r, int width, const QColor& topLeft, const QColor& bottomRight)
 {
-    for (int ring = 0; ring < width; ++ring) Frame3D(painter, r.adjusted(ring, ring, -ring, -ring), topLeft, bottomRight);
+    for (int ring = 0; ring < width; ++ring)
+        Frame3D(painter, r.adjusted(ring, ring, -ring, -ring), topLeft, bottomRight);
 }
 
 } // namespace
@@ -59,8 +60,8 @@ void TPanel::paintEvent(QPaintEvent*)
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
     const int w = lineWidth_;
-    Frame3D(painter, rect(), w, shadow, highlight);                         // lowered
-    Frame3D(painter, rect().adjusted(w, w, -w, -w), w, highlight, shadow);  // raised
+    Frame3D(painter, rect(), w, shadow, highlight); // lowered
+    Frame3D(painter, rect().adjusted(w, w, -w, -w), w, highlight, shadow); // raised
 }
 
 void TPanel::SetBevelWidth(int width)

@@ -1,9 +1,9 @@
 #include "windows/controls/GridAccessible.h"
 
 #include "windows/base/CellText.h"
-#include "workbench/Spoken.h"
-#include "workbench/MatrixGrid.h"
 #include "windows/controls/MatrixGridView.h"
+#include "workbench/MatrixGrid.h"
+#include "workbench/Spoken.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -24,7 +24,7 @@ int ChildIndex(int row, int col, int cols)
 // with its place ("5, row 2, column 3"), the model's accessible text.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(MatrixGridView* view, int row, int col) : view_(view), row_(row), col_(col) {}
+    CellAccessible(MatrixGridView* view, int row, int col) : view_(view), row_(row), col_(col) { }
 
     bool isValid() const override
     {
@@ -43,7 +43,7 @@ public:
         if (!isValid() || t != QAccessible::Name) return {};
         return Index().data(Qt::AccessibleTextRole).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid()) return {};
@@ -160,7 +160,7 @@ public:
     {
         return Editor()->cursorPositionAt(Editor()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         (void)offset;
@@ -200,7 +200,7 @@ private:
 // headers it never shows; the editor stands for the current cell.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(MatrixGridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    explicit GridAccessible(MatrixGridView* view) : QAccessibleWidget(view, QAccessible::Table) { }
     ~GridAccessible() override
     {
         for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
@@ -281,7 +281,7 @@ public:
     bool unselectColumn(int) override { return false; }
     // Cells are made on demand for a place in the grid and read the model
     // live, so a change of the model leaves nothing stale to drop.
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
     mutable QMap<QPair<int, int>, QAccessible::Id> cells_;

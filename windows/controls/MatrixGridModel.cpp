@@ -6,8 +6,7 @@
 
 namespace brevanta {
 
-MatrixGridModel::MatrixGridModel(MatrixGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid)
+MatrixGridModel::MatrixGridModel(MatrixGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
 {
     connections_.push_back(grid_.CellChanged.ConnectScoped([this](int col, int row) {
         if (col < grid_.ColCount() && row < grid_.RowCount()) {

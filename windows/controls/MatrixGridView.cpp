@@ -1,13 +1,13 @@
 #include "windows/controls/MatrixGridView.h"
 
-#include "workbench/Spoken.h"
-#include "windows/controls/CellMarkDelegate.h"
 #include "windows/base/CellText.h"
 #include "windows/base/EditMenuEntries.h"
 #include "windows/base/KeyCodes.h"
-#include "workbench/MatrixGrid.h"
-#include "windows/controls/MatrixGridModel.h"
 #include "windows/base/QuietEditorText.h"
+#include "windows/controls/CellMarkDelegate.h"
+#include "windows/controls/MatrixGridModel.h"
+#include "workbench/MatrixGrid.h"
+#include "workbench/Spoken.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -53,9 +53,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const CellEdit edit = event->matches(QKeySequence::Cut)     ? CellEdit::Cut
-                              : event->matches(QKeySequence::Paste) ? CellEdit::Paste
-                                                                    : CellEdit::Typing;
+        const CellEdit edit = event->matches(QKeySequence::Cut) ? CellEdit::Cut
+            : event->matches(QKeySequence::Paste)               ? CellEdit::Paste
+                                                                : CellEdit::Typing;
         Editing(edit, [&] { QLineEdit::keyPressEvent(event); });
     }
     void dropEvent(QDropEvent* event) override
@@ -135,7 +135,10 @@ void RenewEditorAccessible(QLineEdit* editor)
 } // namespace
 
 MatrixGridView::MatrixGridView(MatrixGrid& grid, KeyFilter keyFilter, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new MatrixGridModel(grid, this)), marks_(new CellMarkDelegate(this)),
+    : QTableView(parent),
+      grid_(grid),
+      model_(new MatrixGridModel(grid, this)),
+      marks_(new CellMarkDelegate(this)),
       keyFilter_(std::move(keyFilter))
 {
     setModel(model_);
@@ -216,10 +219,8 @@ void MatrixGridView::SetMatrixName(const QString& name)
 void MatrixGridView::FollowGridCurrentCell()
 {
     const QModelIndex cell = model_->index(grid_.Row(), grid_.Col());
-    if (currentIndex() != cell)
-        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-    else if (!selectionModel()->isSelected(cell))
-        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex() != cell) selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    else if (!selectionModel()->isSelected(cell)) selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
     PlaceEditor();
 }
 
@@ -239,9 +240,9 @@ void MatrixGridView::currentChanged(const QModelIndex& current, const QModelInde
             // replaces it. The editor is named for its new cell and shows
             // its text before it is presented there (below): no listener
             // hears the old text go ("Selection deleted").
-            const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextInserted,
-                                                  QAccessible::TextUpdated, QAccessible::TextSelectionChanged,
-                                                  QAccessible::TextCaretMoved});
+            const QuietEditorText quiet(editor_,
+                                        {QAccessible::TextRemoved, QAccessible::TextInserted, QAccessible::TextUpdated,
+                                         QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved});
             {
                 // With the focus, the new name is said as the editor arrives.
                 std::optional<QuietEditorText> name;
@@ -279,16 +280,19 @@ void MatrixGridView::focusInEvent(QFocusEvent* event)
     if (editor_) return; // the editor has the focus and says its cell
     // Entering the result reads its current cell, after Qt has told
     // assistive technology of the grid's own focus.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-        QAccessibleInterface* cell = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
-        if (!cell) return;
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(table->indexOfChild(cell));
-        QAccessible::updateAccessibility(&focus);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+            QAccessibleInterface* cell = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+            if (!cell) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(table->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void MatrixGridView::RefreshEditorText()
@@ -301,9 +305,9 @@ void MatrixGridView::RefreshEditorText()
     // Not the user's editing: a screen reader would hear the old text go as
     // a deletion, which after a paste it takes for a cut ("Cut selection to
     // clipboard"). What changed the cell says so itself.
-    const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextInserted,
-                                          QAccessible::TextUpdated, QAccessible::TextSelectionChanged,
-                                          QAccessible::TextCaretMoved});
+    const QuietEditorText quiet(editor_,
+                                {QAccessible::TextRemoved, QAccessible::TextInserted, QAccessible::TextUpdated,
+                                 QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved});
     editor_->setText(text);
     editor_->selectAll();
 }
@@ -395,8 +399,8 @@ bool MatrixGridView::eventFilter(QObject* watched, QEvent* event)
         // hears the character, not a deletion besides ("Selection deleted").
         const auto typed = TypedCharacter(*key);
         if (typed && *typed >= 0x20 && *typed != 0x7f && editor_->hasSelectedText()) {
-            const QuietEditorText quiet(editor_, {QAccessible::TextRemoved, QAccessible::TextUpdated,
-                                                  QAccessible::TextSelectionChanged});
+            const QuietEditorText quiet(
+                editor_, {QAccessible::TextRemoved, QAccessible::TextUpdated, QAccessible::TextSelectionChanged});
             static_cast<QObject*>(editor_)->event(key);
             return true;
         }

@@ -41,7 +41,7 @@ namespace {
 // Every line is the same fixed height, whatever the font.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    explicit FixedHeightDelegate(StepLogView* view) : QStyledItemDelegate(view), view_(view) {}
+    explicit FixedHeightDelegate(StepLogView* view) : QStyledItemDelegate(view), view_(view) { }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), view_->ItemHeight()};
@@ -98,12 +98,15 @@ void StepLogView::focusInEvent(QFocusEvent* event)
         selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     // Qt tells assistive technology of the list's focus once this returns;
     // the line's comes after it, or the list would have the last word.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(currentIndex().row());
-        QAccessible::updateAccessibility(&focus);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void StepLogView::FollowFontName()

@@ -8,13 +8,13 @@
 #include "windows/base/ProgramSettings.h"
 #include "windows/base/SaveFile.h"
 #include "workbench/Exceptions.h"
+#include "workbench/Words.h"
 #include "workbench/files/SpokenFiles.h"
 #include "workbench/files/WorkFile.h"
-#include "workbench/Words.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -64,7 +64,8 @@ SavedWork ReadWorkFromFile(const QString& path)
     if (file.error() != QFileDevice::NoError) throw failure(file.errorString().toStdString());
     // A byte more than a file may have: it grew since its size was read.
     if (bytes.size() > static_cast<qsizetype>(kWorkFileMaxBytes))
-        throw failure(TooLargeReason(static_cast<std::uint64_t>(std::max<qint64>(info.size(), bytes.size())), kWorkFileMaxBytes));
+        throw failure(
+            TooLargeReason(static_cast<std::uint64_t>(std::max<qint64>(info.size(), bytes.size())), kWorkFileMaxBytes));
     try {
         return ReadWorkFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Exception& e) {
@@ -123,7 +124,8 @@ public:
     {
         //: The name Save as… suggests for new work, before its ".brevanta".
         const QString untitled = QCoreApplication::translate("WorkFiles", "Matrices");
-        const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix) : path_;
+        const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix)
+                                                  : path_;
         const QString chosen = Choose(FileChoice::Save, suggested);
         if (chosen.isEmpty()) return;
         QString path = QFileInfo(chosen).absoluteFilePath();
@@ -205,8 +207,10 @@ private:
     QString Choose(FileChoice choice, const QString& suggested)
     {
         if (Chooser()) return Chooser()(&form_, choice, suggested);
-        const QString filters = Text(std::string(Tr(kWorkFileFilter))) + QStringLiteral(";;") + Text(std::string(Tr(kAllFilesFilter)));
-        QFileDialog dialog(&form_, choice == FileChoice::Open ? QCoreApplication::translate("WorkFiles", "Open")
+        const QString filters = Text(std::string(Tr(kWorkFileFilter))) + QStringLiteral(";;")
+            + Text(std::string(Tr(kAllFilesFilter)));
+        QFileDialog dialog(&form_,
+                           choice == FileChoice::Open ? QCoreApplication::translate("WorkFiles", "Open")
                                                       : QCoreApplication::translate("WorkFiles", "Save as"),
                            suggested, filters);
         if (choice == FileChoice::Save) {
@@ -225,8 +229,8 @@ private:
     bool AskToReplace(const QString& path)
     {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save as"),
-                        Text(ReplaceWorkFileQuestion(FileName(path).toStdString())),
-                        QMessageBox::Yes | QMessageBox::No, &form_);
+                        Text(ReplaceWorkFileQuestion(FileName(path).toStdString())), QMessageBox::Yes | QMessageBox::No,
+                        &form_);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
@@ -267,12 +271,12 @@ void AddFilesFeature(TForm1& form1)
     auto* files = new WorkFiles(form1);
     files->setObjectName(kFilesName);
     ProgramActions& actions = form1.Actions();
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-                [files](QWidget*) { files->Open(); });
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                [files](QWidget*) { files->Save(); });
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save as\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                [files](QWidget*) { files->SaveAs(); });
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Open\u2026"),
+                {QKeySequence(Qt::CTRL | Qt::Key_O)}, [files](QWidget*) { files->Open(); });
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save\u2026"),
+                {QKeySequence(Qt::CTRL | Qt::Key_S)}, [files](QWidget*) { files->Save(); });
+    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save as\u2026"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [files](QWidget*) { files->SaveAs(); });
     // The recent files, each shown while the settings list it, captioned
     // afresh each time the menu opens: another run may have changed them.
     for (int i = 0; i < kRecentCount; ++i) {

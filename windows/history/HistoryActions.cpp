@@ -128,9 +128,9 @@ void HistoryFeature::TakeOverEditMenu(QMenu& menu)
     auto* field = qobject_cast<QLineEdit*>(menu.parentWidget());
     if (!field || field->window() != &form_) return;
     for (QAction* entry : menu.actions()) {
-        QAction* ours = DetachEditMenuEntry(*entry, *field, EditMenuEntry::Undo)   ? undo_
-                        : DetachEditMenuEntry(*entry, *field, EditMenuEntry::Redo) ? redo_
-                                                                                   : nullptr;
+        QAction* ours = DetachEditMenuEntry(*entry, *field, EditMenuEntry::Undo) ? undo_
+            : DetachEditMenuEntry(*entry, *field, EditMenuEntry::Redo)           ? redo_
+                                                                                 : nullptr;
         if (!ours) continue;
         // In its place; out of the program's entries below, if the menu
         // lists them too.

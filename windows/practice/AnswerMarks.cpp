@@ -64,8 +64,8 @@ void PaintAnswerMark(QPainter& painter, const QRect& cell, CellVerdict verdict, 
     if (!right) frame.setDashPattern({2, 1.5});
     painter.setPen(frame);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(cell).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0, -kFrameWidth / 2.0 - 1,
-                                           -kFrameWidth / 2.0 - 1));
+    painter.drawRect(
+        QRectF(cell).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0, -kFrameWidth / 2.0 - 1, -kFrameWidth / 2.0 - 1));
     // The sign, beside the text at the cell's right: a tick or a cross.
     const int size = SignSize(cell.height());
     const QRectF sign(cell.right() - kFrameWidth - 2 - size + 1, cell.center().y() - size / 2.0, size, size);

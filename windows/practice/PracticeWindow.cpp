@@ -1,23 +1,23 @@
 #include "windows/practice/PracticeWindow.h"
 
-#include "windows/base/CellText.h"
-#include "workbench/practice/SpokenPractice.h"
+#include "windows/Unit1.h"
 #include "windows/base/Announcer.h"
-#include "windows/practice/AnswerMarks.h"
+#include "windows/base/CellText.h"
 #include "windows/base/FailureReport.h"
-#include "windows/base/FormParts.h"
 #include "windows/base/Fonts.h"
-#include "windows/controls/MatrixGridModel.h"
-#include "windows/controls/MatrixGridView.h"
+#include "windows/base/FormParts.h"
 #include "windows/base/ProgramActions.h"
 #include "windows/base/QuietEditorText.h"
+#include "windows/controls/MatrixGridModel.h"
+#include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
-#include "windows/Unit1.h"
+#include "windows/practice/AnswerMarks.h"
 #include "windows/view/WindowZoom.h"
+#include "workbench/practice/SpokenPractice.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,8 +48,8 @@ constexpr int kRow = 24;
 constexpr int kGridLine = 1;
 
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("PracticeWindow", "0 to 9"),
-                                                    QT_TRANSLATE_NOOP("PracticeWindow", "-9 to 9"),
-                                                    QT_TRANSLATE_NOOP("PracticeWindow", "-99 to 99")};
+                                                   QT_TRANSLATE_NOOP("PracticeWindow", "-9 to 9"),
+                                                   QT_TRANSLATE_NOOP("PracticeWindow", "-99 to 99")};
 
 // The frame and the sign of the current cell's verdict, drawn over the
 // student's cell editor, which covers that cell.
@@ -125,9 +125,12 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
 
     // The task: its sizes and range, and its code.
     auto* taskBox = new QGroupBox(QCoreApplication::translate("PracticeWindow", "Task"), this);
-    taskRows1 = SizeBox("taskRows1", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"), taskBox);
-    taskInner = SizeBox("taskInner", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
-    taskCols2 = SizeBox("taskCols2", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"), taskBox);
+    taskRows1 = SizeBox("taskRows1", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"),
+                        taskBox);
+    taskInner = SizeBox("taskInner", "PracticeWindow",
+                        QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
+    taskCols2 = SizeBox("taskCols2", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"),
+                        taskBox);
     taskRange = new QComboBox(taskBox);
     taskRange->setObjectName(QStringLiteral("taskRange"));
     for (const char* text : kRangeTexts) taskRange->addItem(QCoreApplication::translate("PracticeWindow", text));
@@ -157,7 +160,8 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         settings->addWidget(control, row, col + 1);
     };
     labelled(0, 0, QCoreApplication::translate("PracticeWindow", "&Rows of matrix 1:"), taskRows1);
-    labelled(0, 2, QCoreApplication::translate("PracticeWindow", "Col&umns of matrix 1 = rows of matrix 2:"), taskInner);
+    labelled(0, 2, QCoreApplication::translate("PracticeWindow", "Col&umns of matrix 1 = rows of matrix 2:"),
+             taskInner);
     labelled(1, 0, QCoreApplication::translate("PracticeWindow", "Co&lumns of matrix 2:"), taskCols2);
     labelled(1, 2, QCoreApplication::translate("PracticeWindow", "&Entries:"), taskRange);
     settings->addWidget(newTask, 0, 4);
@@ -205,11 +209,14 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         label->setAlignment(Qt::AlignCenter);
         grids->addWidget(label);
     };
-    gridColumn(factor1, "factor1", QCoreApplication::translate("PracticeWindow", "Matrix &1"), QT_TRANSLATE_NOOP("PracticeWindow", "First factor of the task"));
+    gridColumn(factor1, "factor1", QCoreApplication::translate("PracticeWindow", "Matrix &1"),
+               QT_TRANSLATE_NOOP("PracticeWindow", "First factor of the task"));
     sign("x");
-    gridColumn(factor2, "factor2", QCoreApplication::translate("PracticeWindow", "Matrix &2"), QT_TRANSLATE_NOOP("PracticeWindow", "Second factor of the task"));
+    gridColumn(factor2, "factor2", QCoreApplication::translate("PracticeWindow", "Matrix &2"),
+               QT_TRANSLATE_NOOP("PracticeWindow", "Second factor of the task"));
     sign("=");
-    gridColumn(answer, "answer", QCoreApplication::translate("PracticeWindow", "&Your product"), QT_TRANSLATE_NOOP("PracticeWindow", "Type matrix 1 times matrix 2 here"));
+    gridColumn(answer, "answer", QCoreApplication::translate("PracticeWindow", "&Your product"),
+               QT_TRANSLATE_NOOP("PracticeWindow", "Type matrix 1 times matrix 2 here"));
     grids->addStretch(1);
 
     // Checking, and what it found.
@@ -218,8 +225,8 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     check->setToolTip(QCoreApplication::translate("PracticeWindow", "Ctrl+Enter"));
     showSteps = new QPushButton(QCoreApplication::translate("PracticeWindow", "Show the &steps"), this);
     showSteps->setObjectName(QStringLiteral("showSteps"));
-    showSteps->setAccessibleDescription(
-        QCoreApplication::translate("PracticeWindow", "Multiplies the task in the main window and selects the first wrong cell's steps"));
+    showSteps->setAccessibleDescription(QCoreApplication::translate(
+        "PracticeWindow", "Multiplies the task in the main window and selects the first wrong cell's steps"));
     verdict = MakeLabel({}, "verdict", this);
     QFont bold = font();
     bold.setBold(true);
@@ -246,16 +253,15 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     announcer = new Announcer(this);
 
     // The verdicts on the student's cells: drawn, in tooltips, and read out.
-    answer->setItemDelegate(new AnswerMarkDelegate(
-        [this](int row, int col) { return session_.VerdictAt(row, col); }, answer));
+    answer->setItemDelegate(
+        new AnswerMarkDelegate([this](int row, int col) { return session_.VerdictAt(row, col); }, answer));
     if (auto* model = qobject_cast<MatrixGridModel*>(answer->model()))
         model->SetCellNote([this](int col, int row) { return Text(DescribeVerdict(session_.VerdictAt(row, col))); });
-    new EditorMark(answer->Editor(), [this] {
-        return session_.VerdictAt(session_.answer.Row(), session_.answer.Col());
-    });
+    new EditorMark(answer->Editor(),
+                   [this] { return session_.VerdictAt(session_.answer.Row(), session_.answer.Col()); });
 
-    QWidget* const order[] = {taskRows1, taskInner, taskCols2, taskRange, newTask, taskCode, codeEntry, openCode,
-                              factor1, factor2, answer, check, showSteps};
+    QWidget* const order[] = {taskRows1, taskInner, taskCols2, taskRange, newTask, taskCode, codeEntry,
+                              openCode,  factor1,   factor2,   answer,    check,   showSteps};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(newTask, &QPushButton::clicked, this, [this] { NewTaskClick(); });
@@ -362,7 +368,8 @@ void PracticeWindow::SetWorksheetOpener(std::function<void()> open)
     if (!worksheet) {
         worksheet = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Worksheet\u2026"), this);
         worksheet->setObjectName(QStringLiteral("worksheet"));
-        worksheet->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Makes a sheet of tasks for the whole class"));
+        worksheet->setAccessibleDescription(
+            QCoreApplication::translate("PracticeWindow", "Makes a sheet of tasks for the whole class"));
         // Beside the buttons of the task, before the score.
         buttons_->insertWidget(buttons_->indexOf(showSteps) + 1, worksheet);
         setTabOrder(showSteps, worksheet);
@@ -446,7 +453,8 @@ OpenPracticeTask AddPracticeFeature(TForm1& form1, Zoom* zoom, std::function<voi
         }
         return **window;
     };
-    form1.Actions().Add(ProgramActions::Section::Practice, QCoreApplication::translate("PracticeWindow", "Practice\u2026"),
+    form1.Actions().Add(ProgramActions::Section::Practice,
+                        QCoreApplication::translate("PracticeWindow", "Practice\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::Key_T)}, [made](QWidget*) { made().ShowInFront(); });
     return [made](const QString& code) { made().OpenTaskCode(code); };
 }

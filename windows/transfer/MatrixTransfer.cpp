@@ -1,20 +1,20 @@
 #include "windows/transfer/MatrixTransfer.h"
 
-#include "windows/base/CellText.h"
-#include "workbench/transfer/SpokenTransfer.h"
+#include "windows/Unit1.h"
 #include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
+#include "windows/base/ProgramActions.h"
 #include "windows/controls/DimensionCombo.h"
-#include "workbench/Exceptions.h"
 #include "windows/controls/MatrixGridView.h"
+#include "workbench/Exceptions.h"
 #include "workbench/transfer/MatrixText.h"
 #include "workbench/transfer/PasteMatrix.h"
-#include "windows/base/ProgramActions.h"
-#include "windows/Unit1.h"
+#include "workbench/transfer/SpokenTransfer.h"
 #include "workbench/transfer/WorkedProduct.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMimeData>
 
 namespace brevanta {
@@ -82,21 +82,25 @@ void AddMatrixTransferFeature(TForm1& form1)
     using Section = ProgramActions::Section;
     ProgramActions& actions = form1.Actions();
     TForm1* form = &form1;
-    actions.Add(Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Copy matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-                [form](QWidget* place) { CopyMatrix(*form, place); },
-                [form](QWidget* place) { return IsGrid(*form, place); });
-    actions.Add(Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Paste matrix"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
-                [form](QWidget* place) { PasteMatrixFromClipboard(*form, place); },
-                [form](QWidget* place) { return place == form->m1 || place == form->m2; });
+    actions.Add(
+        Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Copy matrix"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [form](QWidget* place) { CopyMatrix(*form, place); },
+        [form](QWidget* place) { return IsGrid(*form, place); });
+    actions.Add(
+        Section::Matrix, QCoreApplication::translate("MatrixTransfer", "Paste matrix"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        [form](QWidget* place) { PasteMatrixFromClipboard(*form, place); },
+        [form](QWidget* place) { return place == form->m1 || place == form->m2; });
 
     const auto copyProduct = [form](std::string (*writer)(const WorkedProduct&), const char* as) {
         return [form, writer, as](QWidget*) {
-            CopyText(*form, writer(RequireWorkedProduct(form->State())),
-                     Text(CopiedProductWords(as)));
+            CopyText(*form, writer(RequireWorkedProduct(form->State())), Text(CopiedProductWords(as)));
         };
     };
-    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as text"), {}, copyProduct(&ProductPlainText, "text"));
-    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as LaTeX"), {}, copyProduct(&ProductLatex, "LaTeX"));
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as text"), {},
+                copyProduct(&ProductPlainText, "text"));
+    actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as LaTeX"), {},
+                copyProduct(&ProductLatex, "LaTeX"));
     actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy product as Markdown"), {},
                 copyProduct(&ProductMarkdown, "Markdown"));
     actions.Add(Section::Product, QCoreApplication::translate("MatrixTransfer", "Copy step log"), {}, [form](QWidget*) {

@@ -68,13 +68,15 @@ void ExportPdf(TForm1& form)
     const Workbench& wb = form.State();
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(SuggestedName(wb));
-    const QString path = AskSavePath(
-        &form, {QCoreApplication::translate("ProductPrint", "Export PDF"),
-                 QCoreApplication::translate("ProductPrint", "PDF files (*.pdf)"), QStringLiteral("pdf")}, suggested);
+    const QString path = AskSavePath(&form,
+                                     {QCoreApplication::translate("ProductPrint", "Export PDF"),
+                                      QCoreApplication::translate("ProductPrint", "PDF files (*.pdf)"),
+                                      QStringLiteral("pdf")},
+                                     suggested);
     if (path.isEmpty()) return;
-    const int pages = WritePdfWhole(
-        ProductPages(wb), DocumentTitle(wb), path,
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    const int pages = WritePdfWhole(ProductPages(wb), DocumentTitle(wb), path,
+                                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     form.announcer->Say(Text(ExportedWords(pages, QFileInfo(path).fileName().toStdString())));
 }
 
@@ -104,8 +106,9 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     };
     y += titleMetrics.lineSpacing() + page.Mm(6);
 
-    std::vector<MatrixBlock> blocks{MatrixBlock(Rows(factor1), QCoreApplication::translate("ProductPrint", "Matrix 1")),
-                                    MatrixBlock(Rows(factor2), QCoreApplication::translate("ProductPrint", "Matrix 2"))};
+    std::vector<MatrixBlock> blocks{
+        MatrixBlock(Rows(factor1), QCoreApplication::translate("ProductPrint", "Matrix 1")),
+        MatrixBlock(Rows(factor2), QCoreApplication::translate("ProductPrint", "Matrix 2"))};
     if (product) blocks.emplace_back(Rows(product->result), QCoreApplication::translate("ProductPrint", "Result"));
     Equation equation(std::move(blocks));
     equation.Fit(page, page.Width(), 11);
@@ -135,15 +138,15 @@ int PrintProduct(const Workbench& wb, QPagedPaintDevice& device)
     const long long firstPageLines = static_cast<long long>(firstPageRows) * columns;
     const long long pageLines = static_cast<long long>(pageRows) * columns;
     const int pages = lineCount <= firstPageLines
-                          ? 1
-                          : 1 + static_cast<int>((lineCount - firstPageLines + pageLines - 1) / pageLines);
+        ? 1
+        : 1 + static_cast<int>((lineCount - firstPageLines + pageLines - 1) / pageLines);
 
     const auto drawFooter = [&](int number) {
         painter.setFont(footerFont);
         const QString text = QCoreApplication::translate("ProductPrint", "Page %1 of %2").arg(number).arg(pages);
         const QFontMetricsF metrics = page.Metrics(footerFont);
-        painter.drawText(QPointF((page.Width() - metrics.horizontalAdvance(text)) / 2, page.Height() - metrics.descent()),
-                         text);
+        painter.drawText(
+            QPointF((page.Width() - metrics.horizontalAdvance(text)) / 2, page.Height() - metrics.descent()), text);
     };
 
     drawTitle();
@@ -181,8 +184,8 @@ void AddPrintFeature(TForm1& form1)
 {
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
-    form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Print\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                        [form](QWidget*) { PrintToPrinter(*form); });
+    form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Print\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_P)}, [form](QWidget*) { PrintToPrinter(*form); });
     form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Export PDF\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
 }

@@ -1,16 +1,16 @@
 #include "windows/view/WindowZoom.h"
 
-#include "workbench/Exceptions.h"
-#include "windows/base/FailureReport.h"
-#include "windows/base/ProgramActions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "workbench/view/Zoom.h"
+#include "windows/base/FailureReport.h"
+#include "windows/base/ProgramActions.h"
 #include "windows/view/ZoomLayout.h"
+#include "workbench/Exceptions.h"
+#include "workbench/view/Zoom.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -120,8 +120,7 @@ void Zoom::SetLevel(int percent)
         }
         emit LevelChanged(level);
     }
-    if (level < wanted)
-        throw Exception(ZoomNoRoomText(wanted, level));
+    if (level < wanted) throw Exception(ZoomNoRoomText(wanted, level));
 }
 
 void Zoom::ZoomIn()
@@ -161,12 +160,11 @@ bool Zoom::eventFilter(QObject* watched, QEvent* event)
     // takes no font from the window it belongs to: it gets the zoomed one
     // once, before it first shows.
     if (event->type() == QEvent::Polish) {
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->parentWidget()
-                                                         && Follows(menu->parentWidget()->window()))
+        if (auto* menu = qobject_cast<QMenu*>(watched);
+            menu && menu->parentWidget() && Follows(menu->parentWidget()->window()))
             ApplyProgramZoom(*menu);
         // So is the error box, whichever window it stands over.
-        if (auto* box = qobject_cast<QMessageBox*>(watched);
-            box && box->objectName() == QLatin1String(kErrorBoxName))
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && box->objectName() == QLatin1String(kErrorBoxName))
             ApplyProgramZoom(*box);
     }
     if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
@@ -211,7 +209,9 @@ struct ZoomAction {
 const QList<ZoomAction>& ZoomActions()
 {
     static const QList<ZoomAction> actions{
-        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom in"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Zoom::ZoomIn},
+        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom in"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         &Zoom::ZoomIn},
         {QT_TRANSLATE_NOOP("WindowZoom", "Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::ZoomOut},
         {QT_TRANSLATE_NOOP("WindowZoom", "Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::ActualSize},
     };
@@ -241,8 +241,7 @@ Zoom* AddZoomFeature(TForm1& form1, TForm2& form2)
     for (const ZoomAction& zoomAction : ZoomActions()) {
         const auto run = zoomAction.run;
         form1.Actions().Add(ProgramActions::Section::View, QCoreApplication::translate("WindowZoom", zoomAction.text),
-                            zoomAction.shortcuts,
-                            [zoom, run](QWidget*) { (zoom->*run)(); });
+                            zoomAction.shortcuts, [zoom, run](QWidget*) { (zoom->*run)(); });
     }
     // The About window takes the same keys, for itself.
     AddZoomShortcuts(zoom, form2);

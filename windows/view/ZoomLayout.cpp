@@ -1,12 +1,12 @@
 #include "windows/view/ZoomLayout.h"
 
+#include "windows/ZilLine.h"
 #include "windows/base/FitText.h"
+#include "windows/controls/CellMarkDelegate.h"
 #include "windows/controls/Frames.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
-#include "windows/controls/CellMarkDelegate.h"
 #include "workbench/view/Zoom.h"
-#include "windows/ZilLine.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -73,7 +73,9 @@ bool HoldsControls(const QWidget& widget)
 } // namespace
 
 ZoomLayout::ZoomLayout(QWidget& window)
-    : window_(window), designedSize_(window.size()), fixedSize_(window.minimumSize() == window.maximumSize()),
+    : window_(window),
+      designedSize_(window.size()),
+      fixedSize_(window.minimumSize() == window.maximumSize()),
       windowFontPixels_(window.font().pixelSize())
 {
     Record(window_);
@@ -104,7 +106,8 @@ void ZoomLayout::Apply(int percent)
     // Fonts first: a label that fits its caption measures it in the new one.
     if (windowFontPixels_ > 0) SetFontPixels(window_, Zoomed(windowFontPixels_, percent));
     for (const Control& control : controls_)
-        if (control.widget && control.fontPixels > 0) SetFontPixels(*control.widget, Zoomed(control.fontPixels, percent));
+        if (control.widget && control.fontPixels > 0)
+            SetFontPixels(*control.widget, Zoomed(control.fontPixels, percent));
 
     const QSize size(Zoomed(designedSize_.width(), percent), Zoomed(designedSize_.height(), percent));
     if (fixedSize_) window_.setFixedSize(size);

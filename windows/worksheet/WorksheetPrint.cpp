@@ -49,8 +49,8 @@ QString ProductRoom(const TaskSpec& spec)
     const long long most = std::max(std::llabs(LowestEntry(spec.range)), std::llabs(HighestEntry(spec.range)));
     const std::string bound = std::to_string(most * most * spec.inner);
     const bool signedEntries = LowestEntry(spec.range) < 0;
-    return QString(signedEntries ? QStringLiteral("-") : QString()) +
-           QString(static_cast<qsizetype>(bound.size() + 1), QLatin1Char('0'));
+    return QString(signedEntries ? QStringLiteral("-") : QString())
+        + QString(static_cast<qsizetype>(bound.size() + 1), QLatin1Char('0'));
 }
 
 // A task or an answer key entry on the page: its number and task code on a
@@ -81,8 +81,8 @@ Piece MakePiece(const Page& page, const Fonts& fonts, int number, const std::str
     const QFontMetricsF numberMetrics = page.Metrics(fonts.number);
     const QFontMetricsF codeMetrics = page.Metrics(fonts.code);
     piece.headingHeight = numberMetrics.lineSpacing() + page.Mm(1.5);
-    const double headingWidth = numberMetrics.horizontalAdvance(piece.number + QLatin1Char(' ')) +
-                                codeMetrics.horizontalAdvance(piece.code);
+    const double headingWidth = numberMetrics.horizontalAdvance(piece.number + QLatin1Char(' '))
+        + codeMetrics.horizontalAdvance(piece.code);
     piece.width = std::max(headingWidth, piece.equation.Width());
     piece.height = piece.headingHeight + piece.equation.Height();
     return piece;
@@ -108,7 +108,7 @@ struct Shelves {
     double width;
     double bottom;
     double across; // between pieces side by side
-    double down;   // between rows
+    double down; // between rows
 };
 
 int PlaceOnShelves(std::vector<Piece>& pieces, int firstPage, double firstTop, double nextTop, const Shelves& shelves)
@@ -162,12 +162,12 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
     // A long title goes on over as many lines as it needs, up to a third of
     // the page, so that the tasks still start on the first.
     const QString titleText = Text(SheetTitle(title.toStdString()));
-    const QRectF titleBox(0, nameTop, page.Width(),
-                          std::min(page.Height() / 3,
-                                   page.Metrics(titleFont)
-                                       .boundingRect(QRectF(0, 0, page.Width(), page.Height()), Qt::TextWordWrap,
-                                                     titleText)
-                                       .height()));
+    const QRectF titleBox(
+        0, nameTop, page.Width(),
+        std::min(page.Height() / 3,
+                 page.Metrics(titleFont)
+                     .boundingRect(QRectF(0, 0, page.Width(), page.Height()), Qt::TextWordWrap, titleText)
+                     .height()));
     const double titleTop = titleBox.bottom() + page.Mm(6);
     const double keyTop = page.Metrics(headingFont).lineSpacing() + page.Mm(6);
 
@@ -187,8 +187,7 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
         tasks.push_back(MakePiece(page, taskFonts, static_cast<int>(i + 1), sheetTasks[i].code,
                                   Equation(std::move(blocks)), kTaskPoints));
     }
-    const int taskPages =
-        PlaceOnShelves(tasks, 0, titleTop, nameTop, {page.Width(), bottom, page.Mm(12), page.Mm(8)});
+    const int taskPages = PlaceOnShelves(tasks, 0, titleTop, nameTop, {page.Width(), bottom, page.Mm(12), page.Mm(8)});
 
     // The answer key, from a page of its own: each task's product.
     const Fonts keyFonts{PageFont(kKeyPoints, true), PageFont(8)};
@@ -202,8 +201,9 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
                                     Equation(std::move(blocks)), kKeyPoints));
         }
     }
-    const int keyPages =
-        key.empty() ? 0 : PlaceOnShelves(key, taskPages, keyTop, 0, {page.Width(), bottom, page.Mm(10), page.Mm(6)});
+    const int keyPages = key.empty()
+        ? 0
+        : PlaceOnShelves(key, taskPages, keyTop, 0, {page.Width(), bottom, page.Mm(10), page.Mm(6)});
     const int pages = taskPages + keyPages;
 
     std::size_t nextTask = 0;
@@ -255,10 +255,9 @@ QPageLayout WorksheetPdfLayout()
 
 int PrintWorksheetOnPrinter(const Worksheet& sheet, const QString& title, QWidget* parent)
 {
-    const std::optional<int> pages =
-        PrintPages(parent, Text(SheetTitle(title.toStdString())),
-                   [&](QPagedPaintDevice& device) { return PrintWorksheet(sheet, title, device); },
-                   kSheetPrinterFailed);
+    const std::optional<int> pages = PrintPages(
+        parent, Text(SheetTitle(title.toStdString())),
+        [&](QPagedPaintDevice& device) { return PrintWorksheet(sheet, title, device); }, kSheetPrinterFailed);
     return pages.value_or(0);
 }
 

@@ -4,23 +4,23 @@
 #include "windows/base/Announcer.h"
 #include "windows/base/CellText.h"
 #include "windows/base/FailureReport.h"
-#include "windows/base/FormParts.h"
 #include "windows/base/Fonts.h"
+#include "windows/base/FormParts.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramActions.h"
-#include "windows/base/SaveFile.h"
 #include "windows/base/QuietEditorText.h"
+#include "windows/base/SaveFile.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetPrint.h"
 #include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/SheetWords.h"
 
-#include <QCoreApplication>
 #include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -48,8 +48,8 @@ namespace {
 constexpr int kFontPixels = 11;
 
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
-                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
-                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-99 to 99")};
+                                                   QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
+                                                   QT_TRANSLATE_NOOP("WorksheetWindow", "-99 to 99")};
 
 QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -117,17 +117,22 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     sheetTasks->setRange(WorksheetSettings::kMinTasks, WorksheetSettings::kMaxTasks);
     sheetTasks->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Number of tasks"));
     sheetMixed = new QRadioButton(
-        QCoreApplication::translate("WorksheetWindow", "&Mixed sizes, each task up to %1 \u00D7 %1").arg(WorksheetSettings::kMaxMixedSize), choices);
+        QCoreApplication::translate("WorksheetWindow", "&Mixed sizes, each task up to %1 \u00D7 %1")
+            .arg(WorksheetSettings::kMaxMixedSize),
+        choices);
     sheetMixed->setObjectName(QStringLiteral("sheetMixed"));
-    sheetFixed = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "The &same sizes for every task:"), choices);
+    sheetFixed = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "The &same sizes for every task:"),
+                                  choices);
     sheetFixed->setObjectName(QStringLiteral("sheetFixed"));
     auto* sizesGroup = new QButtonGroup(this);
     sizesGroup->addButton(sheetMixed);
     sizesGroup->addButton(sheetFixed);
-    sheetRows1 = SizeBox("sheetRows1", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"), choices);
-    sheetInner = SizeBox("sheetInner", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"),
+    sheetRows1 = SizeBox("sheetRows1", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"),
                          choices);
-    sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"), choices);
+    sheetInner = SizeBox("sheetInner", "WorksheetWindow",
+                         QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"), choices);
+    sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"),
+                         choices);
     sheetRange = new QComboBox(choices);
     sheetRange->setObjectName(QStringLiteral("sheetRange"));
     for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));
@@ -177,7 +182,8 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     sheetCodeEntry->setObjectName(QStringLiteral("sheetCodeEntry"));
     sheetCodeEntry->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Open a sheet code"));
     //: %1 is the length of every sheet code, always 10.
-    sheetCodeEntry->setPlaceholderText(QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
+    sheetCodeEntry->setPlaceholderText(
+        QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
     QuietFocusChanges(sheetCodeEntry);
     openSheetCode = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Open"), "openSheetCode", this);
     sheetCodeMessage = MakeLabel({}, "sheetCodeMessage", this);
@@ -197,7 +203,8 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     taskList = new TaskList(this);
     taskList->setObjectName(QStringLiteral("taskList"));
     taskList->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Tasks"));
-    taskList->setAccessibleDescription(QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
+    taskList->setAccessibleDescription(
+        QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
     taskList->setMinimumHeight(120);
     QLabel* tasksLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Tas&ks:"), "", this);
     tasksLabel->setBuddy(taskList);
@@ -207,7 +214,8 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     printSheet->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+P"));
     exportPdf = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export P&DF\u2026"), "exportPdf", this);
     exportPdf->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+E"));
-    exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz", this);
+    exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz",
+                            this);
     exportQuiz->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+M"));
     auto* outputs = new QHBoxLayout;
     outputs->addWidget(printSheet);
@@ -229,9 +237,9 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     layout->addLayout(outputs);
     announcer = new Announcer(this);
 
-    QWidget* const order[] = {sheetTasks, sheetMixed, sheetFixed, sheetRows1, sheetInner, sheetCols2,
-                              sheetRange, sheetTitle, sheetKey, sheetCode, newSheet, sheetCodeEntry,
-                              openSheetCode, taskList, openTask, printSheet, exportPdf, exportQuiz};
+    QWidget* const order[] = {sheetTasks,    sheetMixed, sheetFixed, sheetRows1, sheetInner, sheetCols2,
+                              sheetRange,    sheetTitle, sheetKey,   sheetCode,  newSheet,   sheetCodeEntry,
+                              openSheetCode, taskList,   openTask,   printSheet, exportPdf,  exportQuiz};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     const auto shortcut = [this](const QKeySequence& keys, void (WorksheetWindow::*click)()) {
@@ -369,7 +377,10 @@ void WorksheetWindow::OpenTaskClick()
 QString WorksheetWindow::SuggestedPath(const QString& suffix) const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QCoreApplication::translate("WorksheetWindow", "Worksheet %1", "the name of a file; %1 is the sheet code").arg(Text(sheet_.code)) + u'.' + suffix);
+        .filePath(
+            QCoreApplication::translate("WorksheetWindow", "Worksheet %1", "the name of a file; %1 is the sheet code")
+                .arg(Text(sheet_.code))
+            + u'.' + suffix);
 }
 
 void WorksheetWindow::PrintClick()
@@ -385,9 +396,11 @@ void WorksheetWindow::ExportPdfClick()
 {
     RunHandler([this] {
         const QString title = PrintedTitle();
-        const QString path = AskSavePath(
-            this, {QCoreApplication::translate("WorksheetWindow", "Export PDF"), QCoreApplication::translate("WorksheetWindow", "PDF files (*.pdf)"), QStringLiteral("pdf")},
-            SuggestedPath(QStringLiteral("pdf")));
+        const QString path = AskSavePath(this,
+                                         {QCoreApplication::translate("WorksheetWindow", "Export PDF"),
+                                          QCoreApplication::translate("WorksheetWindow", "PDF files (*.pdf)"),
+                                          QStringLiteral("pdf")},
+                                         SuggestedPath(QStringLiteral("pdf")));
         if (path.isEmpty()) return;
         const int pages = WriteWorksheetPdf(sheet_, title, path, WorksheetPdfLayout());
         announcer->Say(Text(SheetPdfSaved(static_cast<int>(sheet_.tasks.size()), pages)));
@@ -399,12 +412,14 @@ void WorksheetWindow::ExportQuizClick()
     RunHandler([this] {
         const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
         const QString path = AskSavePath(this,
-                                         {QCoreApplication::translate("WorksheetWindow", "Export Moodle quiz"), QCoreApplication::translate("WorksheetWindow", "Moodle XML files (*.xml)"), QStringLiteral("xml")},
+                                         {QCoreApplication::translate("WorksheetWindow", "Export Moodle quiz"),
+                                          QCoreApplication::translate("WorksheetWindow", "Moodle XML files (*.xml)"),
+                                          QStringLiteral("xml")},
                                          SuggestedPath(QStringLiteral("xml")));
         if (path.isEmpty()) return;
         SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);
-        announcer->Say(Text(SheetQuizSaved(static_cast<int>(sheet_.tasks.size()),
-                                           QFileInfo(path).fileName().toStdString())));
+        announcer->Say(
+            Text(SheetQuizSaved(static_cast<int>(sheet_.tasks.size()), QFileInfo(path).fileName().toStdString())));
     });
 }
 
@@ -423,7 +438,8 @@ std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWi
         }
         (*window)->ShowInFront();
     };
-    form1.Actions().Add(ProgramActions::Section::Practice, QCoreApplication::translate("WorksheetWindow", "Worksheet\u2026"), {},
+    form1.Actions().Add(ProgramActions::Section::Practice,
+                        QCoreApplication::translate("WorksheetWindow", "Worksheet\u2026"), {},
                         [show](QWidget*) { show(); });
     return show;
 }

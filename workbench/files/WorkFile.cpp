@@ -2,14 +2,14 @@
 // of every mistake.
 #include "workbench/files/WorkFile.h"
 
-#include "workbench/files/SpokenFiles.h"
 #include "workbench/CharacterNames.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
 #include "workbench/Spoken.h"
 #include "workbench/UserStep.h"
-#include "workbench/Workbench.h"
 #include "workbench/Words.h"
+#include "workbench/Workbench.h"
+#include "workbench/files/SpokenFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -112,7 +112,7 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    CountingIterator(const char* at, ReadPosition* position) : at_(at), position_(position) {}
+    CountingIterator(const char* at, ReadPosition* position) : at_(at), position_(position) { }
     reference operator*() const
     {
         position_->furthest = std::max(position_->furthest, static_cast<std::size_t>(at_ - position_->begin) + 1);
@@ -195,7 +195,7 @@ public:
     // can be there, and the parser is stopped before it builds a tower.
     static constexpr std::size_t kDeepest = 5;
 
-    PartLines(std::string_view text, ReadPosition& position) : text_(text), position_(position) {}
+    PartLines(std::string_view text, ReadPosition& position) : text_(text), position_(position) { }
 
     bool Event(nlohmann::json::parse_event_t event, Json& parsed)
     {
@@ -263,10 +263,7 @@ private:
 
     // The line of what the parser has just read: its last character, not
     // the one it looked ahead to, which may be the line end after it.
-    int Line() const
-    {
-        return PlaceOf(text_, position_.furthest == 0 ? 0 : position_.furthest - 1).line;
-    }
+    int Line() const { return PlaceOf(text_, position_.furthest == 0 ? 0 : position_.furthest - 1).line; }
 
     // The path of the part the parser starts now, in the innermost part
     // open; none for a part that is not noted.
@@ -306,7 +303,7 @@ private:
 
 class Reader {
 public:
-    Reader(const Json& root, const PartLines& lines) : root_(root), lines_(lines) {}
+    Reader(const Json& root, const PartLines& lines) : root_(root), lines_(lines) { }
 
     SavedWork Read()
     {
@@ -324,8 +321,9 @@ public:
         if (version == root_.end()) Fail(lines_.LineOf(""), Tr("the file gives no version."));
         if (!version->is_number_integer() || *version != kWorkFileVersion)
             // TRANSLATORS: %1 is the version the file gives, quoted as it is; %2 the version read.
-            Fail(lines_.LineOf("version"), Format(Tr("the file is of version %1, and this program reads version %2."),
-                                                  Quoted(*version), kWorkFileVersion));
+            Fail(lines_.LineOf("version"),
+                 Format(Tr("the file is of version %1, and this program reads version %2."), Quoted(*version),
+                        kWorkFileVersion));
         SavedWork work;
         work.matrix1 = Matrix(1);
         work.matrix2 = Matrix(2);
@@ -342,8 +340,9 @@ private:
         if (!json.is_object())
             // TRANSLATORS: %2 is what the file holds instead, quoted as it is or "a list"; rows,
             // columns and cells are the file's keys, written as they are.
-            Fail(lines_.LineOf(key), Format(Tr("matrix %1 is %2, where an object with rows, columns and cells belongs."),
-                                            number, Quoted(json)));
+            Fail(lines_.LineOf(key),
+                 Format(Tr("matrix %1 is %2, where an object with rows, columns and cells belongs."), number,
+                        Quoted(json)));
         for (const auto& [part, value] : json.items())
             if (part != "rows" && part != "columns" && part != "cells")
                 Fail(lines_.LineOf(key + "/" + part),
@@ -361,8 +360,8 @@ private:
         const std::string cellsPath = key + "/cells";
         if (!cells->is_array())
             // TRANSLATORS: %2 is what the file holds instead, quoted as it is or "an object".
-            Fail(lines_.LineOf(cellsPath), Format(Tr("the cells of matrix %1 are %2, where a list of rows belongs."),
-                                                  number, Quoted(*cells)));
+            Fail(lines_.LineOf(cellsPath),
+                 Format(Tr("the cells of matrix %1 are %2, where a list of rows belongs."), number, Quoted(*cells)));
         if (cells->size() > kWorkFileMaxSize)
             Fail(lines_.LineOf(cellsPath + "/" + std::to_string(kWorkFileMaxSize)),
                  Format(TrN("matrix %1 has %2 row of cells, and a matrix has at most 9.",
@@ -375,8 +374,9 @@ private:
             const std::size_t rowNumber = r + 1;
             if (!row.is_array())
                 // TRANSLATORS: %3 is what the file holds instead, quoted as it is or "an object".
-                Fail(lines_.LineOf(rowPath), Format(Tr("row %1 of matrix %2 is %3, where a list of entries belongs."),
-                                                    rowNumber, number, Quoted(row)));
+                Fail(lines_.LineOf(rowPath),
+                     Format(Tr("row %1 of matrix %2 is %3, where a list of entries belongs."), rowNumber, number,
+                            Quoted(row)));
             if (row.size() > kWorkFileMaxSize)
                 Fail(lines_.LineOf(rowPath),
                      Format(TrN("row %1 of matrix %2 has %3 entry, and a matrix has at most 9 columns.",
@@ -389,9 +389,10 @@ private:
                 const std::string expected = Format(TrN("%1 expected", "%1 expected", width), width);
                 // TRANSLATORS: %3 is the row's count of entries, %4 the count expected, as
                 // in "3 expected". English says "entries" for one entry too, as it always has.
-                Fail(lines_.LineOf(rowPath), Format(TrN("row %1 of matrix %2 has %3 entries, %4.",
-                                                        "row %1 of matrix %2 has %3 entries, %4.", row.size()),
-                                                    rowNumber, number, row.size(), expected));
+                Fail(lines_.LineOf(rowPath),
+                     Format(TrN("row %1 of matrix %2 has %3 entries, %4.", "row %1 of matrix %2 has %3 entries, %4.",
+                                row.size()),
+                            rowNumber, number, row.size(), expected));
             }
             auto& values = matrix.cells.emplace_back(width);
             for (std::size_t c = 0; c < width; ++c)
@@ -405,22 +406,25 @@ private:
         const bool rows = std::string_view(what) == "rows";
         const auto found = json.find(what);
         if (found == json.end())
-            Fail(lines_.LineOf(key), rows ? Format(Tr("the number of rows of matrix %1 is missing."), number)
-                                          : Format(Tr("the number of columns of matrix %1 is missing."), number));
+            Fail(lines_.LineOf(key),
+                 rows ? Format(Tr("the number of rows of matrix %1 is missing."), number)
+                      : Format(Tr("the number of columns of matrix %1 is missing."), number));
         const int line = lines_.LineOf(key + "/" + what);
         const std::optional<std::int32_t> size = WholeNumber(*found);
         if (!size)
             // TRANSLATORS: %2 is what the file gives, quoted as it is.
-            Fail(line, rows ? Format(Tr("the number of rows of matrix %1 is %2, not a whole number."), number, Quoted(*found))
-                            : Format(Tr("the number of columns of matrix %1 is %2, not a whole number."), number,
-                                     Quoted(*found)));
+            Fail(line,
+                 rows ? Format(Tr("the number of rows of matrix %1 is %2, not a whole number."), number, Quoted(*found))
+                      : Format(Tr("the number of columns of matrix %1 is %2, not a whole number."), number,
+                               Quoted(*found)));
         if (*size < 1 || *size > kWorkFileMaxSize)
-            Fail(line, rows ? Format(TrN("matrix %1 has %2 row, and a matrix has 1 to 9.",
-                                         "matrix %1 has %2 rows, and a matrix has 1 to 9.", CountOf(*size)),
-                                     number, *size)
-                            : Format(TrN("matrix %1 has %2 column, and a matrix has 1 to 9.",
-                                         "matrix %1 has %2 columns, and a matrix has 1 to 9.", CountOf(*size)),
-                                     number, *size));
+            Fail(line,
+                 rows ? Format(TrN("matrix %1 has %2 row, and a matrix has 1 to 9.",
+                                   "matrix %1 has %2 rows, and a matrix has 1 to 9.", CountOf(*size)),
+                               number, *size)
+                      : Format(TrN("matrix %1 has %2 column, and a matrix has 1 to 9.",
+                                   "matrix %1 has %2 columns, and a matrix has 1 to 9.", CountOf(*size)),
+                               number, *size));
         return *size;
     }
 
@@ -437,8 +441,9 @@ private:
         if (number) return number;
         if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) Fail(line, notWhole());
         // TRANSLATORS: %4 is the entry as the file gives it.
-        Fail(line, Format(Tr("entry %1 of row %2 of matrix %3 is %4, outside the range of -2147483648 to 2147483647."),
-                          col, row, matrix, Quoted(value)));
+        Fail(line,
+             Format(Tr("entry %1 of row %2 of matrix %3 is %4, outside the range of -2147483648 to 2147483647."), col,
+                    row, matrix, Quoted(value)));
     }
 
     // A JSON number that is a whole number within 32 bits; 3.0 is one, as
@@ -496,9 +501,10 @@ SavedWork ReadWorkFile(std::string_view text)
     PartLines lines(text, position);
     Json root;
     try {
-        root = Json::parse(CountingIterator(text.data(), &position), CountingIterator(text.data() + text.size(), &position),
-                           [&lines](int, Json::parse_event_t event, Json& parsed) { return lines.Event(event, parsed); },
-                           /*allow_exceptions=*/true, /*ignore_comments=*/false);
+        root = Json::parse(
+            CountingIterator(text.data(), &position), CountingIterator(text.data() + text.size(), &position),
+            [&lines](int, Json::parse_event_t event, Json& parsed) { return lines.Event(event, parsed); },
+            /*allow_exceptions=*/true, /*ignore_comments=*/false);
     } catch (const Json::parse_error& e) {
         // e.byte counts the characters read, the one that failed last.
         const Place place = PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1);
@@ -507,10 +513,10 @@ SavedWork ReadWorkFile(std::string_view text)
             throw Exception(Format(Tr("line %1, column %2: the text is not UTF-8, as a Brevanta file is."), place.line,
                                    place.column));
         if (e.byte > text.size() || what.find("unexpected end of input") != std::string::npos)
-            throw Exception(Format(Tr("line %1, column %2: the file ends before its JSON does."), place.line,
-                                   place.column));
-        throw Exception(Format(Tr("line %1, column %2: this is not JSON, as a Brevanta file is."), place.line,
-                               place.column));
+            throw Exception(
+                Format(Tr("line %1, column %2: the file ends before its JSON does."), place.line, place.column));
+        throw Exception(
+            Format(Tr("line %1, column %2: this is not JSON, as a Brevanta file is."), place.line, place.column));
     } catch (const Json::exception&) {
         // A number too large for the parser: place it where it stopped.
         const Place place = PlaceOf(text, position.furthest == 0 ? 0 : position.furthest - 1);

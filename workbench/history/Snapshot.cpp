@@ -51,9 +51,7 @@ void RestoreSnapshot(Workbench& wb, const Snapshot& s)
     // took that text: its label and grid still show the last text that did,
     // which its label keeps. That text goes through the handler, as the user
     // once typed it, and the box's own text after it.
-    const auto through = [&](std::size_t box) {
-        return TryStrToInt(s.boxes[box]) ? s.boxes[box] : s.labels[box];
-    };
+    const auto through = [&](std::size_t box) { return TryStrToInt(s.boxes[box]) ? s.boxes[box] : s.labels[box]; };
     wb.SetBoxTexts({through(0), through(1), through(2), through(3)});
     DimensionBox* const boxes[] = {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2};
     for (std::size_t box = 0; box < 4; ++box) {

@@ -9,23 +9,40 @@ namespace brevanta {
 std::string StepWords(UserStepName step)
 {
     switch (step) {
-    case UserStepName::TypingInMatrix1: return Tr("typing in matrix 1");
-    case UserStepName::TypingInMatrix2: return Tr("typing in matrix 2");
-    case UserStepName::CutInMatrix1: return Tr("Cut in matrix 1");
-    case UserStepName::CutInMatrix2: return Tr("Cut in matrix 2");
-    case UserStepName::PasteInMatrix1: return Tr("Paste in matrix 1");
-    case UserStepName::PasteInMatrix2: return Tr("Paste in matrix 2");
-    case UserStepName::DeleteInMatrix1: return Tr("Delete in matrix 1");
-    case UserStepName::DeleteInMatrix2: return Tr("Delete in matrix 2");
-    case UserStepName::Rows1Change: return Tr("change of rows of matrix 1");
-    case UserStepName::Cols1Change: return Tr("change of columns of matrix 1");
-    case UserStepName::Rows2Change: return Tr("change of rows of matrix 2");
-    case UserStepName::Cols2Change: return Tr("change of columns of matrix 2");
-    case UserStepName::PasteMatrix: return Tr("Paste matrix");
-    case UserStepName::CopyToMatrix1: return Tr("Copy to Matrix 1");
-    case UserStepName::CopyToMatrix2: return Tr("Copy to Matrix 2");
-    case UserStepName::ShowTheSteps: return Tr("Show the steps");
-    case UserStepName::OpenFile: return Tr("Open");
+    case UserStepName::TypingInMatrix1:
+        return Tr("typing in matrix 1");
+    case UserStepName::TypingInMatrix2:
+        return Tr("typing in matrix 2");
+    case UserStepName::CutInMatrix1:
+        return Tr("Cut in matrix 1");
+    case UserStepName::CutInMatrix2:
+        return Tr("Cut in matrix 2");
+    case UserStepName::PasteInMatrix1:
+        return Tr("Paste in matrix 1");
+    case UserStepName::PasteInMatrix2:
+        return Tr("Paste in matrix 2");
+    case UserStepName::DeleteInMatrix1:
+        return Tr("Delete in matrix 1");
+    case UserStepName::DeleteInMatrix2:
+        return Tr("Delete in matrix 2");
+    case UserStepName::Rows1Change:
+        return Tr("change of rows of matrix 1");
+    case UserStepName::Cols1Change:
+        return Tr("change of columns of matrix 1");
+    case UserStepName::Rows2Change:
+        return Tr("change of rows of matrix 2");
+    case UserStepName::Cols2Change:
+        return Tr("change of columns of matrix 2");
+    case UserStepName::PasteMatrix:
+        return Tr("Paste matrix");
+    case UserStepName::CopyToMatrix1:
+        return Tr("Copy to Matrix 1");
+    case UserStepName::CopyToMatrix2:
+        return Tr("Copy to Matrix 2");
+    case UserStepName::ShowTheSteps:
+        return Tr("Show the steps");
+    case UserStepName::OpenFile:
+        return Tr("Open");
     }
     return Tr("change");
 }

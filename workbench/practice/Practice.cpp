@@ -14,11 +14,16 @@ namespace brevanta {
 std::string DescribeVerdict(CellVerdict verdict)
 {
     switch (verdict) {
-    case CellVerdict::Unchecked: return "";
-    case CellVerdict::Right: return Tr("right");
-    case CellVerdict::Wrong: return Tr("wrong");
-    case CellVerdict::Empty: return Tr("wrong: empty");
-    case CellVerdict::NotInteger: return Tr("wrong: not an integer");
+    case CellVerdict::Unchecked:
+        return "";
+    case CellVerdict::Right:
+        return Tr("right");
+    case CellVerdict::Wrong:
+        return Tr("wrong");
+    case CellVerdict::Empty:
+        return Tr("wrong: empty");
+    case CellVerdict::NotInteger:
+        return Tr("wrong: not an integer");
     }
     return "";
 }
@@ -51,10 +56,10 @@ AnswerCheck CheckAnswer(const Task& task, const MatrixGrid& answer)
         for (int c = 0; c < cols; ++c) {
             const std::string& text = answer.Cell(c, r);
             const auto value = TryStrToInt(text);
-            check.cells.push_back(text.empty()          ? CellVerdict::Empty
-                                  : !value               ? CellVerdict::NotInteger
-                                  : *value == task.Product(r, c) ? CellVerdict::Right
-                                                                 : CellVerdict::Wrong);
+            check.cells.push_back(text.empty()                       ? CellVerdict::Empty
+                                      : !value                       ? CellVerdict::NotInteger
+                                      : *value == task.Product(r, c) ? CellVerdict::Right
+                                                                     : CellVerdict::Wrong);
         }
     return check;
 }
@@ -79,9 +84,10 @@ std::string WrongCellsText(const AnswerCheck& check)
             const CellVerdict verdict = check.At(r, c);
             if (verdict == CellVerdict::Right) continue;
             if (++wrong > kListed) continue;
-            const std::string cell = Format(verdict == CellVerdict::Empty        ? Tr("row %1, column %2 (empty)")
-                                            : verdict == CellVerdict::NotInteger ? Tr("row %1, column %2 (not an integer)")
-                                                                                 : Tr("row %1, column %2"),
+            const std::string cell = Format(verdict == CellVerdict::Empty ? Tr("row %1, column %2 (empty)")
+                                                : verdict == CellVerdict::NotInteger
+                                                ? Tr("row %1, column %2 (not an integer)")
+                                                : Tr("row %1, column %2"),
                                             r + 1, c + 1);
             // TRANSLATORS: the wrong cells so far and the next one.
             list = list.empty() ? cell : Format(Tr("%1; %2"), list, cell);

@@ -19,10 +19,10 @@ class Workbench;
 
 // What a check says of one cell of the student's product.
 enum class CellVerdict {
-    Unchecked,  // not checked, or changed since the check
+    Unchecked, // not checked, or changed since the check
     Right,
-    Wrong,      // an integer, but not the right one
-    Empty,      // wrong: nothing typed
+    Wrong, // an integer, but not the right one
+    Empty, // wrong: nothing typed
     NotInteger, // wrong: not an integer (a lone "-", "1-2", a number too large)
 };
 
@@ -112,8 +112,8 @@ public:
     MatrixGrid factor2{3, 3, false};
     MatrixGrid answer{3, 3, true};
 
-    Listeners<> TaskChanged;    // a new task is in the grids
-    Listeners<> Checked;        // a check has been made; verdicts and score are new
+    Listeners<> TaskChanged; // a new task is in the grids
+    Listeners<> Checked; // a check has been made; verdicts and score are new
     Listeners<> VerdictsChanged; // some cell's verdict changed
 
 private:

@@ -103,8 +103,7 @@ std::string Why(std::string_view entry, int row, int col)
         return Format(Tr("Row %1, column %2: %3 looks like one number with its digits grouped; write it without "
                          "separators"),
                       row, col, quoted);
-    if (IsDecimalFraction(digits))
-        return Format(Tr("Row %1, column %2: %3 is not a whole number"), row, col, quoted);
+    if (IsDecimalFraction(digits)) return Format(Tr("Row %1, column %2: %3 is not a whole number"), row, col, quoted);
     // Quoted, a character that does not show looks like nothing at all: the
     // entry would seem to be a number.
     if (const std::string invisible = FirstInvisibleName(entry); !invisible.empty())
@@ -174,8 +173,8 @@ private:
     // "1 000" or "1,000" between entries reads as two numbers, the second
     // with leading zeros, which nobody writes in a matrix: it is one number
     // with its thousands set apart, and taking it as two would be wrong.
-    static void CheckNotGrouped(std::string_view previous, std::string_view entry, std::string_view separator,
-                                int row, int col)
+    static void CheckNotGrouped(std::string_view previous, std::string_view entry, std::string_view separator, int row,
+                                int col)
     {
         previous = Trimmed(previous);
         entry = Trimmed(entry);
@@ -396,7 +395,8 @@ std::string Normalized(std::string_view text, ReadWork& work)
 
 std::string OneLine(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
     return text;
 }
 
@@ -405,11 +405,20 @@ std::string HtmlEscaped(std::string_view text)
     std::string out;
     for (char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += ch;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;
@@ -431,8 +440,8 @@ MatrixRows ReadMatrixText(std::string_view text, ReadWork& work)
                     kLongestMatrixText / (1024 * 1024)));
     const std::string normalized = Normalized(text, work);
     const std::string_view body = normalized;
-    if (body.find('&') != std::string_view::npos || body.find("\\\\") != std::string_view::npos ||
-        body.find("\\begin") != std::string_view::npos)
+    if (body.find('&') != std::string_view::npos || body.find("\\\\") != std::string_view::npos
+        || body.find("\\begin") != std::string_view::npos)
         return ReadLatex(body, work);
     if (Trimmed(body).starts_with('[')) return ReadBrackets(body);
     return ReadLines(body, work);

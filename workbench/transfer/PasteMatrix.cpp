@@ -15,8 +15,9 @@ void PasteMatrix(Workbench& wb, MatrixGrid& target, const MatrixRows& matrix)
     if (&target != &wb.m1 && &target != &wb.m2) throw std::logic_error("PasteMatrix fills matrix 1 or matrix 2");
     const auto rows = static_cast<int>(matrix.size());
     const auto cols = rows > 0 ? static_cast<int>(matrix.front().size()) : 0;
-    if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize ||
-        std::any_of(matrix.begin(), matrix.end(), [&](const auto& row) { return row.size() != matrix.front().size(); }))
+    if (rows < 1 || rows > kMaxMatrixSize || cols < 1 || cols > kMaxMatrixSize
+        || std::any_of(matrix.begin(), matrix.end(),
+                       [&](const auto& row) { return row.size() != matrix.front().size(); }))
         throw std::logic_error("PasteMatrix takes a matrix read by ReadMatrixText");
 
     const UserStep step(wb, UserStepName::PasteMatrix);

@@ -27,7 +27,8 @@ std::string PrintedWords(int pages);
 std::string ExportedWords(int pages, std::string_view fileName);
 
 // What the error box says when a transfer cannot be done.
-inline constexpr std::string_view kPasteNeedsFactor = N_("Paste matrix fills matrix 1 or matrix 2: move to one of them first");
+inline constexpr std::string_view kPasteNeedsFactor = N_(
+    "Paste matrix fills matrix 1 or matrix 2: move to one of them first");
 inline constexpr std::string_view kStepLogEmpty = N_("The step log is empty: \"Do it!\" fills it");
 inline constexpr std::string_view kPrinterFailed = N_("The printer reported an error, so the product was not printed");
 

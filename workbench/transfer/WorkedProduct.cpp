@@ -16,8 +16,14 @@ namespace {
 
 constexpr std::string_view kTimes = "\xC3\x97"; // ×
 
-int Rows(const MatrixRows& m) { return static_cast<int>(m.size()); }
-int Cols(const MatrixRows& m) { return m.empty() ? 0 : static_cast<int>(m.front().size()); }
+int Rows(const MatrixRows& m)
+{
+    return static_cast<int>(m.size());
+}
+int Cols(const MatrixRows& m)
+{
+    return m.empty() ? 0 : static_cast<int>(m.front().size());
+}
 
 // The factors in plain decimal, or nothing when a visible cell is no integer.
 std::optional<MatrixRows> Values(const MatrixGrid& grid)
@@ -79,7 +85,8 @@ std::string MarkdownTable(const std::string& name, const MatrixRows& m)
     text += "\n";
     for (const auto& row : m) {
         text += "|";
-        for (std::size_t c = 0; c < row.size(); ++c) text += " " + PadLeft(row[c], std::max<std::size_t>(widths[c], 3)) + " |";
+        for (std::size_t c = 0; c < row.size(); ++c)
+            text += " " + PadLeft(row[c], std::max<std::size_t>(widths[c], 3)) + " |";
         text += "\n";
     }
     return text;
@@ -117,8 +124,7 @@ std::optional<WorkedProduct> FindWorkedProduct(const Workbench& wb)
                 if (!logged(TermLine(x, y, p))) return std::nullopt;
                 if (!logged(TotalLine(words, p, t))) return std::nullopt;
             }
-            if (!logged(std::string(words.finished)) || !logged(std::string(texts::kSeparator)))
-                return std::nullopt;
+            if (!logged(std::string(words.finished)) || !logged(std::string(texts::kSeparator))) return std::nullopt;
             const auto shown = TryStrToInt(wb.m3.Cell(c, r));
             if (!shown || *shown != t) return std::nullopt;
             result[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = IntToStr(t);
@@ -170,14 +176,14 @@ std::string ProductPlainText(const WorkedProduct& product)
 
 std::string ProductLatex(const WorkedProduct& product)
 {
-    return "% bmatrix needs \\usepackage{amsmath}\n\\[\n" + LatexMatrix(product.factor1) + "\\times\n" +
-           LatexMatrix(product.factor2) + "=\n" + LatexMatrix(product.result) + "\\]\n";
+    return "% bmatrix needs \\usepackage{amsmath}\n\\[\n" + LatexMatrix(product.factor1) + "\\times\n"
+        + LatexMatrix(product.factor2) + "=\n" + LatexMatrix(product.result) + "\\]\n";
 }
 
 std::string ProductMarkdown(const WorkedProduct& product)
 {
-    return MarkdownTable(Tr("Matrix 1"), product.factor1) + "\n" + std::string(kTimes) + "\n\n" +
-           MarkdownTable(Tr("Matrix 2"), product.factor2) + "\n=\n\n" + MarkdownTable(Tr("Result"), product.result);
+    return MarkdownTable(Tr("Matrix 1"), product.factor1) + "\n" + std::string(kTimes) + "\n\n"
+        + MarkdownTable(Tr("Matrix 2"), product.factor2) + "\n=\n\n" + MarkdownTable(Tr("Result"), product.result);
 }
 
 std::string StepLogText(const StepLog& log)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workbench/Words.h"
 #include "workbench/PaperWords.h"
+#include "workbench/Words.h"
 #include "workbench/transfer/MatrixText.h"
 
 #include <optional>
@@ -37,8 +37,8 @@ WorkedProduct RequireWorkedProduct(const Workbench& wb);
 std::string ProductTitle(const MatrixRows& factor1, const MatrixRows& factor2);
 
 // What a page says in place of a product that has not been worked.
-inline constexpr std::string_view kNoProductNote =
-    N_("No product of these matrices has been made yet: \"Do it!\" works it out.");
+inline constexpr std::string_view kNoProductNote = N_(
+    "No product of these matrices has been made yet: \"Do it!\" works it out.");
 
 // "matrix 1 × matrix 2 = result" for other programs: aligned plain text with
 // bracketed rows; LaTeX with amsmath's bmatrix; a Markdown table for each

@@ -104,12 +104,14 @@ std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::str
 {
     const bool read = fault == SettingsFault::CannotRead;
     if (reason.empty())
-        return Format(read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read.")
-                           : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written."),
-                      file);
-    return Format(read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read (%2).")
-                       : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written (%2)."),
-                  file, reason);
+        return Format(
+            read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read.")
+                 : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written."),
+            file);
+    return Format(
+        read ? Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be read (%2).")
+             : Tr("The zoom level cannot be kept for the next start: the settings file %1 cannot be written (%2)."),
+        file, reason);
 }
 
 } // namespace brevanta

@@ -44,7 +44,7 @@ int ZoomedLineWidth(int percent);
 struct WindowExtent {
     int clientWidth;
     int clientHeight;
-    int frameWidth;  // left and right frame together
+    int frameWidth; // left and right frame together
     int frameHeight; // title bar and bottom frame together
 };
 // The largest level up to `wanted` at which the window, frame included,

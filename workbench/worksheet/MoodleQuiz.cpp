@@ -16,12 +16,23 @@ std::string XmlEscaped(std::string_view text)
     out.reserve(text.size());
     for (const char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += ch;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;
@@ -37,20 +48,47 @@ std::string ClozeHtmlEscaped(std::string_view text)
     out.reserve(text.size());
     for (const char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        case '{': out += "&#123;"; break;
-        case '}': out += "&#125;"; break;
-        case '~': out += "&#126;"; break;
-        case '#': out += "&#35;"; break;
-        case '/': out += "&#47;"; break;
-        case '\\': out += "&#92;"; break;
-        case '=': out += "&#61;"; break;
-        case ':': out += "&#58;"; break;
-        default: out += ch;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        case '{':
+            out += "&#123;";
+            break;
+        case '}':
+            out += "&#125;";
+            break;
+        case '~':
+            out += "&#126;";
+            break;
+        case '#':
+            out += "&#35;";
+            break;
+        case '/':
+            out += "&#47;";
+            break;
+        case '\\':
+            out += "&#92;";
+            break;
+        case '=':
+            out += "&#61;";
+            break;
+        case ':':
+            out += "&#58;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;
@@ -102,9 +140,8 @@ std::string QuestionHtml(const SheetTask& sheetTask, int number, std::string_vie
     html += "</td><td style=\"padding:0 8px\">=</td><td>";
     // One numeric field per cell of the product, right only at the exact
     // value, each worth one point.
-    html += MatrixTableHtml(spec.rows1, spec.cols2, [&](int r, int c) {
-        return "{1:NUMERICAL:=" + IntToStr(task.Product(r, c)) + ":0}";
-    });
+    html += MatrixTableHtml(spec.rows1, spec.cols2,
+                            [&](int r, int c) { return "{1:NUMERICAL:=" + IntToStr(task.Product(r, c)) + ":0}"; });
     html += "</td></tr></tbody></table>";
     return html;
 }
@@ -125,29 +162,37 @@ std::string MoodleQuizXml(const Worksheet& sheet, std::string_view typedTitle)
     std::erase(category, '/');
     xml += "  <question type=\"category\">\n"
            "    <category>\n"
-           "      <text>$course$/top/" + XmlEscaped(category) + "</text>\n"
-           "    </category>\n"
-           "    <info format=\"html\">\n"
-           "      <text>" + XmlEscaped(ClozeHtmlEscaped(title)) + "</text>\n"
-           "    </info>\n"
-           "  </question>\n";
+           "      <text>$course$/top/"
+        + XmlEscaped(category)
+        + "</text>\n"
+          "    </category>\n"
+          "    <info format=\"html\">\n"
+          "      <text>"
+        + XmlEscaped(ClozeHtmlEscaped(title))
+        + "</text>\n"
+          "    </info>\n"
+          "  </question>\n";
     int number = 0;
     for (const SheetTask& task : sheet.tasks) {
         ++number;
         const std::string name = QuestionHeading(title, number, task.code);
         xml += "  <question type=\"cloze\">\n"
                "    <name>\n"
-               "      <text>" + XmlEscaped(name) + "</text>\n"
-               "    </name>\n"
-               "    <questiontext format=\"html\">\n"
-               "      <text>" + XmlEscaped(QuestionHtml(task, number, title)) + "</text>\n"
-               "    </questiontext>\n"
-               "    <generalfeedback format=\"html\">\n"
-               "      <text></text>\n"
-               "    </generalfeedback>\n"
-               "    <penalty>0.3333333</penalty>\n"
-               "    <hidden>0</hidden>\n"
-               "  </question>\n";
+               "      <text>"
+            + XmlEscaped(name)
+            + "</text>\n"
+              "    </name>\n"
+              "    <questiontext format=\"html\">\n"
+              "      <text>"
+            + XmlEscaped(QuestionHtml(task, number, title))
+            + "</text>\n"
+              "    </questiontext>\n"
+              "    <generalfeedback format=\"html\">\n"
+              "      <text></text>\n"
+              "    </generalfeedback>\n"
+              "    <penalty>0.3333333</penalty>\n"
+              "    <hidden>0</hidden>\n"
+              "  </question>\n";
     }
     xml += "</quiz>\n";
     return xml;

@@ -12,8 +12,8 @@ namespace brevanta {
 // The line at the top of every task page, for the student to fill in.
 // TRANSLATORS: the lines are where the student writes; keep them about as
 // long as they are.
-inline constexpr std::string_view kNameClassDate =
-    N_("Name: ______________________   Class: __________   Date: ______________");
+inline constexpr std::string_view kNameClassDate = N_(
+    "Name: ______________________   Class: __________   Date: ______________");
 // "7.": the number of a task on the sheet and in the answer key.
 std::string TaskNumber(int number);
 // "Task code: 22D6VY8Q", printed with each task: it opens the task in the
@@ -48,7 +48,7 @@ std::string TaskOpenedWords(std::string_view code);
 // opened: <why>".
 std::string SheetCodeRefusal(std::string_view message);
 
-inline constexpr std::string_view kSheetPrinterFailed =
-    N_("The printer reported an error, so the worksheet was not printed");
+inline constexpr std::string_view kSheetPrinterFailed = N_(
+    "The printer reported an error, so the worksheet was not printed");
 
 } // namespace brevanta

@@ -14,8 +14,8 @@ constexpr std::uint64_t kSizes = TaskSpec::kMaxSize;
 // The sizes of a sheet: 0 for mixed, else 1 + the three fixed sizes counted
 // from 0 as the digits of a number in base 9.
 constexpr std::uint64_t kSizeChoices = 1 + kSizes * kSizes * kSizes; // 730
-constexpr std::uint64_t kConfigs =
-    std::uint64_t{WorksheetSettings::kMaxTasks} * kSizeChoices * kEntryRangeCount * 2; // 175,200
+constexpr std::uint64_t kConfigs = std::uint64_t{WorksheetSettings::kMaxTasks} * kSizeChoices * kEntryRangeCount
+    * 2; // 175,200
 
 // Payloads at or beyond this stand for no sheet.
 constexpr std::uint64_t kPayloads = std::uint64_t{kSheetSeedCount} * kConfigs;
@@ -28,7 +28,7 @@ std::uint64_t SizesOf(const WorksheetSettings& s)
 {
     if (s.mixed) return 0;
     return 1 + (static_cast<std::uint64_t>(s.rows1 - 1) * kSizes + static_cast<std::uint64_t>(s.inner - 1)) * kSizes
-           + static_cast<std::uint64_t>(s.cols2 - 1);
+        + static_cast<std::uint64_t>(s.cols2 - 1);
 }
 
 std::uint64_t ConfigOf(const WorksheetSettings& s)
@@ -104,7 +104,8 @@ void CheckWorksheetSettings(const WorksheetSettings& s)
                                 WorksheetSettings::kMaxTasks, s.tasks));
     if (s.mixed) return;
     if (s.rows1 < 1 || s.rows1 > TaskSpec::kMaxSize)
-        throw EWorksheet(Format(Tr("The number of rows of matrix 1 must be 1 to %1, not %2"), TaskSpec::kMaxSize, s.rows1));
+        throw EWorksheet(
+            Format(Tr("The number of rows of matrix 1 must be 1 to %1, not %2"), TaskSpec::kMaxSize, s.rows1));
     if (s.inner < 1 || s.inner > TaskSpec::kMaxSize)
         throw EWorksheet(Format(Tr("The number of columns of matrix 1 and rows of matrix 2 must be 1 to %1, not %2"),
                                 TaskSpec::kMaxSize, s.inner));

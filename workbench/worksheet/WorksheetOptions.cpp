@@ -61,7 +61,8 @@ void ReadSizes(std::string_view typed, WorksheetSettings& settings)
                                                         : ReadMatrixSize(TrimmedInvisibleSpace(text.substr(comma + 1)));
     if (!first || !second)
         throw EWorksheetOption("--size takes the sizes of the two matrices, such as 2x3,3x2 (each 1 to 9), or "
-                               "\"mixed\", not " + Quoted(typed));
+                               "\"mixed\", not "
+                               + Quoted(typed));
     if ((*first)[1] != (*second)[0])
         throw EWorksheetOption("--size " + Quoted(typed) + " cannot be multiplied: matrix 1 has "
                                + std::to_string((*first)[1]) + " columns, matrix 2 has " + std::to_string((*second)[0])
@@ -98,7 +99,8 @@ WorksheetFile WorksheetFileOf(std::string_view path)
     if (endsWith(".pdf")) return WorksheetFile::Pdf;
     if (endsWith(".xml")) return WorksheetFile::MoodleXml;
     throw EWorksheetOption("--output takes a file whose name ends in .pdf (the printed sheet) or .xml (a Moodle quiz), "
-                           "not " + Quoted(path));
+                           "not "
+                           + Quoted(path));
 }
 
 WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::uint64_t entropy)
@@ -113,9 +115,9 @@ WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::
     if (options.code) {
         // A code carries its settings: another value beside it would make a
         // sheet that is not the code's.
-        for (const auto& [given, name] : {std::pair{options.tasks.has_value(), "--tasks"},
-                                          std::pair{options.size.has_value(), "--size"},
-                                          std::pair{options.entries.has_value(), "--entries"}})
+        for (const auto& [given, name] :
+             {std::pair{options.tasks.has_value(), "--tasks"}, std::pair{options.size.has_value(), "--size"},
+              std::pair{options.entries.has_value(), "--entries"}})
             if (given)
                 throw EWorksheetOption(std::string("--code brings the sheet's own tasks, sizes and entries: leave out ")
                                        + name);

@@ -12,19 +12,19 @@ namespace brevanta {
 // The worksheet options of a command line, each as typed; an option not
 // given is empty.
 struct WorksheetOptionTexts {
-    std::optional<std::string> tasks;   // "12"
-    std::optional<std::string> size;    // "2x3,3x2" or "mixed"
+    std::optional<std::string> tasks; // "12"
+    std::optional<std::string> size; // "2x3,3x2" or "mixed"
     std::optional<std::string> entries; // "0..9", "-9..9" or "-99..99"
     std::optional<std::string> title;
-    std::optional<std::string> code;    // a sheet code
+    std::optional<std::string> code; // a sheet code
     bool noKey = false;
-    std::optional<std::string> output;  // the file to write
+    std::optional<std::string> output; // the file to write
 };
 
 // What kind of file a worksheet is written as, by the name's suffix.
 enum class WorksheetFile {
-    Pdf,        // .pdf: the printed sheet
-    MoodleXml,  // .xml: the quiz for Moodle
+    Pdf, // .pdf: the printed sheet
+    MoodleXml, // .xml: the quiz for Moodle
 };
 
 // The sheet the options ask for, its title and its file.
