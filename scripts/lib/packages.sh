@@ -27,7 +27,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # libxml2-utils: the worksheet test checks the Moodle quiz with xmllint.
 # xdg-utils, shared-mime-info and libglib2.0-bin: the MIME type test asks
 # xdg-mime what a .brevanta file is, as a GNOME file manager would.
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils libxml2-utils
+# clang-format: the layout check of every C++ file (format_check).
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev poppler-utils libxml2-utils
                binutils-mingw-w64-i686 desktop-file-utils appstream icoutils
                xdg-utils shared-mime-info libglib2.0-bin
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
@@ -35,8 +36,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev poppler-utils 
                orca speech-dispatcher speech-dispatcher-espeak-ng)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
-# the core's unit tests too, hence GoogleTest.
-FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
+# the core's unit tests too, hence GoogleTest, and the layout check.
+FUZZ_PACKAGES=(cmake ninja-build clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
 
 # ensure_packages PKG...: installs those of PKG that dpkg does not list as
 # installed. Uses sudo when not root; downloads only through apt.
