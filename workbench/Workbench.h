@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbench/Documents.h"
 #include "workbench/Fields.h"
 #include "workbench/MatrixGrid.h"
 #include "workbench/UserSteps.h"
@@ -123,6 +124,9 @@ public:
     // The user's steps that change the factor matrices and the boxes begin
     // and end here, so that they can be undone.
     UserSteps Steps;
+    // Which document's work is on show, and the file of each: the history
+    // keeps the one on show with the cells.
+    Documents documents;
 
 private:
     void FillSampleMatrices();

@@ -89,14 +89,14 @@ bool History::Undo()
 {
     if (done_ == 0 || !Restore(steps_[done_ - 1], true)) return false;
     --done_;
-    return AfterMove(steps_[done_].name, true);
+    return AfterMove(steps_[done_], true);
 }
 
 bool History::Redo()
 {
     if (done_ == steps_.size() || !Restore(steps_[done_], false)) return false;
     ++done_;
-    return AfterMove(steps_[done_ - 1].name, false);
+    return AfterMove(steps_[done_ - 1], false);
 }
 
 bool History::Restore(const Step& step, bool undo)
@@ -116,11 +116,14 @@ bool History::Restore(const Step& step, bool undo)
     return true;
 }
 
-bool History::AfterMove(UserStepName name, bool undone)
+bool History::AfterMove(const Step& step, bool undone)
 {
     sealed_ = true;
+    // Copied before the listeners run: one of them may make a new step.
+    HistoryMove move{step.name, undone, verdictFlipped_};
+    if (step.before.document != step.after.document) move.opened = step.after.document;
     Changed.Emit();
-    Moved.Emit({name, undone, verdictFlipped_});
+    Moved.Emit(move);
     return true;
 }
 

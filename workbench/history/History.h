@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbench/Documents.h"
 #include "workbench/Listeners.h"
 #include "workbench/UserSteps.h"
 #include "workbench/history/Snapshot.h"
@@ -20,6 +21,9 @@ struct HistoryMove {
     // The verdict on the dimensions flipped on the way: whoever says what
     // was undone says the new verdict with it.
     bool verdictFlipped;
+    // The document the step put on show, when it put another one on show
+    // (an Open): whoever says what was undone can name its file.
+    std::optional<Documents::Number> opened = std::nullopt;
 };
 
 // The user's steps on the workbench, to take back and do again: every change
@@ -76,7 +80,7 @@ private:
     // Puts back the state before (undo) or after the step.
     bool Restore(const Step& step, bool undo);
     // Tells of an undo or a redo done.
-    bool AfterMove(UserStepName name, bool undone);
+    bool AfterMove(const Step& step, bool undone);
 
     Workbench& wb_;
     // The steps in the order they were made: the first done_ of them are

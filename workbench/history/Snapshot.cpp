@@ -42,6 +42,7 @@ Snapshot TakeSnapshot(const Workbench& wb)
     s.boxes = {wb.rows1.Text(), wb.cols1.Text(), wb.rows2.Text(), wb.cols2.Text()};
     s.labels = {wb.r1.Caption(), wb.c1.Caption(), wb.r2.Caption(), wb.c2.Caption()};
     s.extents = {wb.m1.RowCount(), wb.m1.ColCount(), wb.m2.RowCount(), wb.m2.ColCount()};
+    s.document = wb.documents.OnShow();
     return s;
 }
 
@@ -66,11 +67,14 @@ void RestoreSnapshot(Workbench& wb, const Snapshot& s)
     }
     WriteCells(wb.m1, s.m1);
     WriteCells(wb.m2, s.m2);
+    wb.documents.Show(s.document);
 }
 
 ChangedCell OnlyChangedCell(const Snapshot& before, const Snapshot& after)
 {
-    if (before.boxes != after.boxes || before.labels != after.labels || before.extents != after.extents) return {};
+    if (before.boxes != after.boxes || before.labels != after.labels || before.extents != after.extents
+        || before.document != after.document)
+        return {};
     ChangedCell found;
     int changed = 0;
     const Snapshot::Cells* const cells[2][2] = {{&before.m1, &after.m1}, {&before.m2, &after.m2}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/Documents.h"
+
 #include <array>
 #include <string>
 
@@ -11,8 +13,10 @@ class Workbench;
 // puts back: every cell of both factor matrices that a matrix of up to 9 by
 // 9 can use, shown or hidden; the four boxes' texts; and, for a box whose
 // text did not convert, what the last text that did left behind: its label
-// and its grid's extent. The result, the log and the current cells are not
-// part of it: they follow "Do it!" and the user's moves, not the steps.
+// and its grid's extent; and which document's work it is, so that undoing
+// an Open takes the file back too. The result, the log and the current
+// cells are not part of it: they follow "Do it!" and the user's moves, not
+// the steps.
 struct Snapshot {
     static constexpr int kSide = 9;
     using Cells = std::array<std::string, kSide * kSide>; // row by row
@@ -24,6 +28,7 @@ struct Snapshot {
     std::array<std::string, 4> labels;
     // m1's rows and columns, then m2's.
     std::array<int, 4> extents{};
+    Documents::Number document = Documents::kStartWork;
 
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
@@ -34,7 +39,7 @@ Snapshot TakeSnapshot(const Workbench& wb);
 // box that differs takes its text through its handler (one that did not
 // convert takes, first, the text that its label keeps), the verdict raised
 // once, if it flipped; then the cells that differ are written, one repaint
-// per matrix.
+// per matrix; then its document is on show again.
 void RestoreSnapshot(Workbench& wb, const Snapshot& snapshot);
 
 // The one cell in which `after` differs from `before`, when they differ in

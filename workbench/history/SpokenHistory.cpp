@@ -2,6 +2,7 @@
 
 #include "workbench/Spoken.h"
 #include "workbench/Words.h"
+#include "workbench/Workbench.h"
 #include "workbench/history/History.h"
 
 namespace brevanta {
@@ -59,9 +60,24 @@ std::string RedoCaption(const std::optional<UserStepName>& step)
     return step ? Format(Tr("Redo %1"), StepWords(*step)) : std::string(Tr("Redo"));
 }
 
+namespace {
+
+// The step of a move, with the file it opened, if it opened one.
+std::string MovedStepWords(const HistoryMove& move, const Workbench& wb)
+{
+    if (!move.opened) return StepWords(move.step);
+    const std::string& file = wb.documents.File(*move.opened);
+    if (file.empty()) return StepWords(move.step);
+    // TRANSLATORS: the opening of a file as a step of the undo history, in
+    // "Undid Open lesson.brevanta"; %1 is the file's name.
+    return Format(Tr("Open %1"), Documents::FileName(file));
+}
+
+} // namespace
+
 std::string HistoryMoveWords(const HistoryMove& move, const Workbench& wb)
 {
-    const std::string step = StepWords(move.step);
+    const std::string step = MovedStepWords(move, wb);
     if (!move.verdictFlipped) return Format(move.undone ? Tr("Undid %1") : Tr("Redid %1"), step);
     // TRANSLATORS: %1 names the change, %2 is the verdict that came with it.
     return Format(move.undone ? Tr("Undid %1. %2") : Tr("Redid %1. %2"), step, VerdictAnnouncement(wb));

@@ -22,9 +22,9 @@ std::string StepWords(UserStepName step);
 std::string UndoCaption(const std::optional<UserStepName>& step);
 std::string RedoCaption(const std::optional<UserStepName>& step);
 
-// "Undid Paste matrix", "Redid typing in matrix 2"; when the verdict on the
-// dimensions flipped, the new verdict follows, as it is said when a box
-// flips it.
+// "Undid Paste matrix", "Redid typing in matrix 2", "Undid Open
+// lesson.brevanta"; when the verdict on the dimensions flipped, the new
+// verdict follows, as it is said when a box flips it.
 std::string HistoryMoveWords(const HistoryMove& move, const Workbench& wb);
 
 } // namespace brevanta
