@@ -456,6 +456,18 @@ Para Álgebra Avanzada</translation>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWindow</name>

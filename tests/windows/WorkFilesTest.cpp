@@ -11,7 +11,9 @@
 #include "windows/base/ProgramActions.h"
 #include "windows/base/ProgramSettings.h"
 #include "windows/controls/MatrixGridView.h"
+#include "workbench/files/WorkFile.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +70,15 @@ private slots:
     void recentFilesInTheMenu();
     void fileGivenAtStart();
 
+    void saveWritesTheFileOnShow_data();
+    void saveWritesTheFileOnShow();
+    void openAsksBeforeUnsavedWorkGoes_data();
+    void openAsksBeforeUnsavedWorkGoes();
+    void saveAsksBeforeReplacingAFileChangedElsewhere_data();
+    void saveAsksBeforeReplacingAFileChangedElsewhere();
+    void goneRecentFileLeavesTheList_data();
+    void goneRecentFileLeavesTheList();
+
 private:
     template <typename T = QWidget>
     T* Control(const char* name) const
@@ -114,11 +125,91 @@ private:
         });
     }
 
+    // A file of the test's folder holding kGoodFile with `first` as the
+    // first cell of matrix 1.
+    QString MakeFile(const QString& name, int first)
+    {
+        const QString file = dir->filePath(name);
+        if (!WriteAll(file, QByteArray(kGoodFile).replace("11", QByteArray::number(first)))) return {};
+        return file;
+    }
+    // The first cell of matrix 1 as the file at `path` holds it.
+    static QString FirstCellIn(const QString& path)
+    {
+        const QByteArray bytes = ReadAll(path);
+        try {
+            const auto cell = ReadWorkFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                                  .matrix1.cells.at(0)
+                                  .at(0);
+            return cell ? QString::number(*cell) : QString();
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        }
+    }
+    // The question boxes the next actions open, answered in turn each by a
+    // click on its button of that name, "Save", "Discard", "Cancel" or the
+    // caption of a button of the program's own; what each asked is
+    // collected in `questions`. A box beyond those is closed unanswered,
+    // as Escape closes it, and collected too, so that a question asked
+    // once more than it should be fails the test rather than hangs it.
+    void AnswerInTurn(QStringList buttons)
+    {
+        questions.clear();
+        answers = std::make_unique<QTimer>();
+        answers->setInterval(10);
+        connect(answers.get(), &QTimer::timeout, this, [this, buttons]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow()) return;
+            questions << box->text();
+            if (buttons.isEmpty()) return box->reject();
+            const QString name = buttons.takeFirst();
+            const std::pair<const char*, QMessageBox::StandardButton> standard[] = {
+                {"Save", QMessageBox::Save}, {"Discard", QMessageBox::Discard}, {"Cancel", QMessageBox::Cancel}};
+            QAbstractButton* button = nullptr;
+            for (const auto& [caption, which] : standard)
+                if (name == QLatin1String(caption)) button = box->button(which);
+            for (QAbstractButton* own : box->buttons())
+                if (!button && own->text().remove(QLatin1Char('&')) == name) button = own;
+            if (!button) {
+                questions << QStringLiteral("(no button %1)").arg(name);
+                return box->reject();
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        answers->start();
+    }
+    // The closed box hands the keyboard back to the window.
+    void BackToWindow()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Opens the recent file of that number from the result grid's menu.
+    void OpenRecent(int number)
+    {
+        ClickCell(Grid("m3"), 0, 0);
+        bool chosen = false;
+        QTimer::singleShot(0, [number, &chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QStringLiteral("%1 ").arg(number))) {
+                    menu->setActiveAction(action);
+                    chosen = true;
+                }
+            QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        Key(Qt::Key_F10, {}, Qt::ShiftModifier);
+        QVERIFY2(chosen, "no such recent file in the menu");
+    }
+
     std::unique_ptr<ReportRecorder> reports;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> about;
     std::unique_ptr<QTemporaryDir> dir;
     int asked = 0;
+    std::unique_ptr<QTimer> answers;
+    QStringList questions;
 };
 
 void WorkFilesTest::init()
@@ -127,6 +218,7 @@ void WorkFilesTest::init()
     QVERIFY(dir->isValid());
     ProgramSettings().remove(QStringLiteral("files"));
     asked = 0;
+    questions.clear();
     Choose(QString());
     reports = std::make_unique<ReportRecorder>();
     OpenProgram(form, about);
@@ -134,6 +226,7 @@ void WorkFilesTest::init()
 
 void WorkFilesTest::cleanup()
 {
+    answers.reset();
     CloseProgram(form, about);
     SetWorkFileChooser({});
     const QStringList unread = reports->Take();
@@ -168,8 +261,17 @@ void WorkFilesTest::savedWorkOpensAgain()
     TypeInCell("m2", 0, 0, QStringLiteral("8"));
     QVERIFY(State() != saved);
 
+    // The other work is not in the file: Open asks first, and Discard lets
+    // the file replace it.
     Choose(file);
+    QString question;
+    AnswerByClicking(QMessageBox::Discard, question);
     Open();
+    QVERIFY2(question.startsWith(QStringLiteral("The matrices have changed since lesson.brevanta")),
+             qPrintable(question));
+    // The closed box hands the keyboard back to the window.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(State(), saved);
     QCOMPARE(Announced(), QStringLiteral("Opened lesson.brevanta"));
     TypeInBox("rows1", QStringLiteral("3"));
@@ -416,6 +518,276 @@ void WorkFilesTest::fileGivenAtStart()
     Save();
     QCOMPARE(asked, 0);
     QVERIFY(ReadAll(good).contains("[23]"));
+}
+
+void WorkFilesTest::saveWritesTheFileOnShow_data()
+{
+    // Steps: "start a" (the command line's file), "open a", "undo", "redo",
+    // "type" (55 into matrix 1's first cell), "save", "save as c", "close"
+    // (Exit, and Save in its question).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("written"); // the file saved last; empty: none
+    QTest::addColumn<QString>("said"); // none once the window has closed
+    QTest::newRow("Open a, Open b, Undo, Save") << QStringList{"open a", "open b", "undo", "type", "save"} << "a"
+                                                << "Saved a.brevanta";
+    QTest::newRow("Open a, Open b, Undo, Redo, Save")
+        << QStringList{"open a", "open b", "undo", "redo", "type", "save"} << "b"
+        << "Saved b.brevanta";
+    QTest::newRow("Open a, Open b, Undo, close and Save")
+        << QStringList{"open a", "open b", "undo", "type", "close"} << "a"
+        << "";
+    QTest::newRow("Open a, Undo, Save asks for a name") << QStringList{"open a", "undo", "save"} << ""
+                                                        << "Undid Open a.brevanta";
+    QTest::newRow("start a, Undo, Save asks for a name") << QStringList{"start a", "undo", "save"} << ""
+                                                         << "Undid Open a.brevanta";
+    QTest::newRow("start a, Undo, Redo, Save") << QStringList{"start a", "undo", "redo", "type", "save"} << "a"
+                                               << "Saved a.brevanta";
+    QTest::newRow("Open a, Save as c, Undo typing, Save")
+        << QStringList{"open a", "type", "save as c", "undo", "save"} << "c"
+        << "Saved c.brevanta";
+    QTest::newRow("Save as c, Open b, Undo, Save") << QStringList{"save as c", "open b", "undo", "type", "save"} << "c"
+                                                   << "Saved c.brevanta";
+}
+
+// Save writes the file whose work is on show: undoing an Open takes the
+// file back with its work, Redo brings both again, and Save as gives the
+// work on show its new file for good.
+void WorkFilesTest::saveWritesTheFileOnShow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, written);
+    QFETCH(QString, said);
+    const QStringList names{"a", "b", "c"};
+    QMap<QString, QByteArray> before;
+    QVERIFY(!MakeFile(QStringLiteral("a.brevanta"), 11).isEmpty());
+    QVERIFY(!MakeFile(QStringLiteral("b.brevanta"), 31).isEmpty());
+    for (const QString& name : names) before[name] = ReadAll(dir->filePath(name + QStringLiteral(".brevanta")));
+
+    int dialogs = 0;
+    for (const QString& step : steps) {
+        const QString file = dir->filePath(step.section(QLatin1Char(' '), -1) + QStringLiteral(".brevanta"));
+        if (step == QLatin1String("start a")) OpenFileAtStart(*form, file);
+        else if (step.startsWith(QLatin1String("open "))) {
+            Choose(file);
+            Open();
+            ++dialogs;
+        } else if (step == QLatin1String("undo")) Key(Qt::Key_Z, {}, Qt::ControlModifier);
+        else if (step == QLatin1String("redo")) Key(Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (step == QLatin1String("type")) TypeInCell("m1", 0, 0, QStringLiteral("55"));
+        else if (step == QLatin1String("save")) {
+            Choose(QString()); // a name asked for is not given
+            Save();
+        } else if (step.startsWith(QLatin1String("save as "))) {
+            Choose(file);
+            SaveAs();
+            ++dialogs;
+        } else if (step == QLatin1String("close")) {
+            AnswerInTurn({QStringLiteral("Save")});
+            QTest::mouseClick(Control<QPushButton>("Button3"), Qt::LeftButton);
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions[0].contains(QStringLiteral("since %1.brevanta").arg(written)), qPrintable(questions[0]));
+            QVERIFY(!form->isVisible());
+        } else QFAIL(qPrintable(step));
+        QCOMPARE(reports->Take(), QStringList{});
+    }
+    // Save asked for a name exactly where no file was on show.
+    QCOMPARE(asked, dialogs + (written.isEmpty() ? 1 : 0));
+    QCOMPARE(Announced(), said);
+    for (const QString& name : names) {
+        const QString file = dir->filePath(name + QStringLiteral(".brevanta"));
+        if (name == written) QCOMPARE(FirstCellIn(file), Shown(Grid("m1")).first());
+        else QVERIFY2(ReadAll(file) == before[name], qPrintable(name + QStringLiteral(".brevanta was written")));
+    }
+}
+
+void WorkFilesTest::openAsksBeforeUnsavedWorkGoes_data()
+{
+    QTest::addColumn<bool>("recent"); // from the recent files, else Ctrl+O
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("failing"); // a's folder takes no file
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved");
+    for (const bool recent : {false, true}) {
+        const char* how = recent ? "recent file" : "Ctrl+O";
+        QTest::addRow("%s, Cancel", how) << recent << "Cancel" << false << false << false;
+        QTest::addRow("%s, Discard", how) << recent << "Discard" << false << true << false;
+        QTest::addRow("%s, Save", how) << recent << "Save" << false << true << true;
+        QTest::addRow("%s, Save fails", how) << recent << "Save" << true << false << false;
+    }
+}
+
+// Open and the recent files ask before work with changes that are in no
+// file gives way, before the file dialog opens or the file is read; Cancel,
+// or a Save that fails, leaves everything as it was.
+void WorkFilesTest::openAsksBeforeUnsavedWorkGoes()
+{
+    QFETCH(bool, recent);
+    QFETCH(QString, answer);
+    QFETCH(bool, failing);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    ReadOnlyFolder folder(dir->filePath(QStringLiteral("place")));
+    const QString a = folder.Path(QStringLiteral("a.brevanta"));
+    QVERIFY(WriteAll(a, QByteArray(kGoodFile).replace("11", "41")));
+    const QString b = MakeFile(QStringLiteral("b.brevanta"), 31);
+    const QByteArray aBefore = ReadAll(a);
+    // b opened last, then a back on show by Undo: the list is b, a.
+    Choose(a);
+    Open();
+    Choose(b);
+    Open();
+    Key(Qt::Key_Z, {}, Qt::ControlModifier);
+    TypeInCell("m1", 1, 0, QStringLiteral("55"));
+    const QStringList shown = State();
+    const QStringList recentBefore = RecentWorkFiles();
+    QCOMPARE(recentBefore, (QStringList{b, a}));
+    asked = 0;
+
+    if (failing) QVERIFY(folder.Lock());
+    AnswerInTurn({answer});
+    if (recent) OpenRecent(1);
+    else Open();
+    const QStringList failures = reports->Take();
+    folder.Free();
+    BackToWindow();
+
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].startsWith(QStringLiteral("The matrices have changed since a.brevanta")),
+             qPrintable(questions[0]));
+    // The file dialog comes after the question, if at all.
+    QCOMPARE(asked, !recent && answer != QLatin1String("Cancel") && !failing ? 1 : 0);
+    QCOMPARE(failures.size(), failing ? 1 : 0);
+    if (failing) QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot save to %1").arg(a)), qPrintable(failures[0]));
+    QCOMPARE(Shown(Grid("m1")).first(), opened ? QStringLiteral("31") : QStringLiteral("41"));
+    if (!opened) QCOMPARE(State(), shown);
+    QCOMPARE(Announced(), opened ? QStringLiteral("Opened b.brevanta") : QStringLiteral("Undid Open b.brevanta"));
+    QCOMPARE(ReadAll(a) != aBefore, saved);
+    if (saved) QCOMPARE(FirstCellIn(a), QStringLiteral("41"));
+    // Opened or not, b is first and a second: a save of a, then b opened.
+    QCOMPARE(RecentWorkFiles(), recentBefore);
+}
+
+void WorkFilesTest::saveAsksBeforeReplacingAFileChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("way"); // "Ctrl+S", or "close" (Exit, Save in its question)
+    QTest::addColumn<QString>("answer"); // "Enter": the key, on the default button
+    QTest::addColumn<QString>("kept"); // what lesson.brevanta holds after: "theirs", "ours"
+    QTest::newRow("Cancel") << "Ctrl+S"
+                            << "Cancel"
+                            << "theirs";
+    QTest::newRow("Enter") << "Ctrl+S"
+                           << "Enter"
+                           << "theirs";
+    QTest::newRow("Replace") << "Ctrl+S"
+                             << "Replace"
+                             << "ours";
+    QTest::newRow("Save as") << "Ctrl+S"
+                             << "Save as\u2026"
+                             << "theirs";
+    QTest::newRow("close, Cancel") << "close"
+                                   << "Cancel"
+                                   << "theirs";
+    QTest::newRow("close, Replace") << "close"
+                                    << "Replace"
+                                    << "ours";
+    QTest::newRow("deleted") << "Ctrl+S"
+                             << ""
+                             << "ours";
+}
+
+// Another program rewrites the file between Open and Save, keeping its
+// length and modification time: Save notices and asks, naming the file,
+// and replaces it only if told so. A file deleted meanwhile is made anew
+// without a question: there is nothing to lose.
+void WorkFilesTest::saveAsksBeforeReplacingAFileChangedElsewhere()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    const QString lesson = MakeFile(QStringLiteral("lesson.brevanta"), 11);
+    const QString other = dir->filePath(QStringLiteral("other.brevanta"));
+    Choose(lesson);
+    Open();
+    TypeInCell("m2", 0, 0, QStringLiteral("55"));
+
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    file.close();
+    const QByteArray theirs = QByteArray(kGoodFile).replace("11", "99");
+    if (answer.isEmpty()) QVERIFY(QFile::remove(lesson));
+    else {
+        QVERIFY(WriteAll(lesson, theirs));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+    }
+
+    Choose(other);
+    asked = 0;
+    bool enterAsked = false;
+    QString enterQuestion;
+    if (answer == QLatin1String("Enter")) AnswerQuestionWith(Qt::Key_Return, enterAsked, enterQuestion);
+    else if (way == QLatin1String("close")) AnswerInTurn({QStringLiteral("Save"), answer});
+    else if (!answer.isEmpty()) AnswerInTurn({answer});
+    if (way == QLatin1String("close")) QTest::mouseClick(Control<QPushButton>("Button3"), Qt::LeftButton);
+    else Save();
+    QCOMPARE(reports->Take(), QStringList{});
+
+    if (enterAsked) questions << enterQuestion;
+    const QStringList changed = questions.filter(QStringLiteral("changed by another program"));
+    QCOMPARE(changed.size(), answer.isEmpty() ? 0 : 1);
+    if (!changed.isEmpty())
+        QVERIFY2(changed[0].startsWith(QStringLiteral("lesson.brevanta has been changed by another program")),
+                 qPrintable(changed[0]));
+    if (kept == QLatin1String("theirs")) QCOMPARE(ReadAll(lesson), theirs);
+    else QCOMPARE(FirstCellIn(lesson), QStringLiteral("11"));
+    QVERIFY(ReadAll(lesson).contains("[55]") == (kept == QLatin1String("ours")));
+    const bool savedAs = answer == QStringLiteral("Save as\u2026");
+    QCOMPARE(asked, savedAs ? 1 : 0);
+    QCOMPARE(QFile::exists(other), savedAs);
+    if (savedAs) QVERIFY(ReadAll(other).contains("[55]"));
+    // Closing goes on only once the work is in a file.
+    if (way == QLatin1String("close")) QCOMPARE(form->isVisible(), kept == QLatin1String("theirs"));
+    if (!savedAs) return;
+    // The work's file is the new one from now on: saved there, unasked.
+    BackToWindow();
+    TypeInCell("m1", 1, 0, QStringLiteral("56"));
+    Save();
+    QCOMPARE(asked, 1);
+    QVERIFY2(ReadAll(other).contains("[11, 56]"), ReadAll(other).constData());
+    QCOMPARE(ReadAll(lesson), theirs);
+}
+
+void WorkFilesTest::goneRecentFileLeavesTheList_data()
+{
+    QTest::addColumn<bool>("gone"); // else there, but no Brevanta file
+    QTest::newRow("deleted") << true;
+    QTest::newRow("not a Brevanta file") << false;
+}
+
+// A recent file that is gone leaves the list, and the message says so; one
+// that is there but cannot be opened stays, to be put right.
+void WorkFilesTest::goneRecentFileLeavesTheList()
+{
+    QFETCH(bool, gone);
+    const QString first = MakeFile(QStringLiteral("first.brevanta"), 11);
+    const QString second = MakeFile(QStringLiteral("second.brevanta"), 12);
+    for (const QString& file : {first, second}) {
+        Choose(file);
+        Open();
+    }
+    if (gone) QVERIFY(QFile::remove(first));
+    else QVERIFY(WriteAll(first, "not JSON"));
+    const QStringList shown = State();
+
+    OpenRecent(2);
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot open %1: ").arg(first)), qPrintable(failures[0]));
+    const QString removed = QStringLiteral(". It has been removed from the recent files.");
+    QCOMPARE(failures[0].endsWith(removed), gone);
+    QCOMPARE(RecentWorkFiles(), gone ? QStringList{second} : (QStringList{second, first}));
+    QCOMPARE(State(), shown);
 }
 
 int main(int argc, char* argv[])

@@ -9,12 +9,14 @@
 #include "windows/base/SaveFile.h"
 #include "workbench/Exceptions.h"
 #include "workbench/Words.h"
+#include "workbench/files/KnownFiles.h"
 #include "workbench/files/SpokenFiles.h"
 #include "workbench/files/WorkFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +29,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace brevanta {
 
@@ -48,8 +52,41 @@ QString FileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// The work a file holds, read whole before anything changes.
-SavedWork ReadWorkFromFile(const QString& path)
+// What a file's bytes are, to tell later whether another program has
+// replaced them: their length and their SHA-256. A hash rather than the
+// modification time: a rewrite within the same second, or one that sets
+// the time back, leaves the time as it was.
+std::string StampOf(const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size())
+        .append(' ')
+        .append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())
+        .toStdString();
+}
+
+// The stamp of what the file at `path` holds now; none when no file is
+// there. What is no Brevanta file, or cannot be read, gets a stamp of its
+// own that no file this run read or wrote can have.
+std::optional<std::string> StampOfFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    if (!info.isFile()) return "not a file";
+    if (info.size() > static_cast<qint64>(kWorkFileMaxBytes)) return "too large";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "unreadable";
+    const QByteArray bytes = file.read(static_cast<qint64>(kWorkFileMaxBytes) + 1);
+    if (file.error() != QFileDevice::NoError) return "unreadable";
+    return StampOf(bytes);
+}
+
+// The work a file holds, read whole before anything changes, and the stamp
+// of the bytes it was read from.
+struct ReadWork {
+    SavedWork work;
+    std::string stamp;
+};
+ReadWork ReadWorkFromFile(const QString& path)
 {
     const QFileInfo info(path);
     const auto failure = [&path](const std::string& reason) {
@@ -67,7 +104,8 @@ SavedWork ReadWorkFromFile(const QString& path)
         throw failure(
             TooLargeReason(static_cast<std::uint64_t>(std::max<qint64>(info.size(), bytes.size())), kWorkFileMaxBytes));
     try {
-        return ReadWorkFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return {ReadWorkFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                StampOf(bytes)};
     } catch (const Exception& e) {
         throw failure(e.Message());
     }
@@ -88,16 +126,46 @@ void AddRecent(const QString& path)
     SetRecentWorkFiles(files);
 }
 
-// The file work of one main window: the file it was last opened from or
-// saved to, and the work as it stood then.
+void RemoveRecent(const QString& path)
+{
+    QStringList files = RecentWorkFiles();
+    if (files.removeAll(path) > 0) SetRecentWorkFiles(files);
+}
+
+// The file work of one main window: Open, Save and Save as, the recent
+// files, and the questions asked before work on show is replaced or closed
+// with changes that are in no file. Which file that is, and what it holds,
+// the core's KnownFiles says.
 class WorkFiles : public QObject {
 public:
-    explicit WorkFiles(TForm1& form) : QObject(&form), form_(form) { form.installEventFilter(this); }
+    explicit WorkFiles(TForm1& form) : QObject(&form), form_(form), known_(form.State())
+    {
+        form.installEventFilter(this);
+    }
 
+    // The question about unsaved changes comes before the file dialog, as
+    // in other editors: Cancel leaves everything as it was, and no dialog
+    // opens for nothing.
     void Open()
     {
+        if (!MayReplaceWork()) return;
         const QString chosen = Choose(FileChoice::Open, StartFolder());
         if (!chosen.isEmpty()) OpenPath(chosen);
+    }
+
+    // One of the recent files. A file that is gone leaves the list, and the
+    // message says so; one that is there but cannot be read or is no
+    // Brevanta file stays, since the user may well put it right.
+    void OpenRecent(const QString& path)
+    {
+        if (!MayReplaceWork()) return;
+        try {
+            OpenPath(path);
+        } catch (const Exception& e) {
+            if (QFileInfo::exists(path)) throw;
+            RemoveRecent(path);
+            throw Exception(GoneFromRecentFiles(e.Message()));
+        }
     }
 
     // Opens the file at `chosen`. At the start, the file joins the recent
@@ -108,42 +176,60 @@ public:
     void OpenPath(const QString& chosen, Recent recent = Recent::Now)
     {
         const QString path = QFileInfo(chosen).absoluteFilePath();
-        const SavedWork work = ReadWorkFromFile(path);
-        ApplyOpenedWork(work);
+        const ReadWork read = ReadWorkFromFile(path);
+        ApplyOpenedWork(path, read);
         Remember(path, recent);
         form_.announcer->Say(Text(OpenedWords(FileName(path).toStdString())));
     }
 
-    void Save()
+    // Each returns whether the work was written: false when the user
+    // cancelled; a failure throws.
+    bool Save()
     {
-        if (path_.isEmpty()) SaveAs();
-        else SaveTo(path_);
+        const QString path = SavePath();
+        if (path.isEmpty()) return SaveAs();
+        if (known_.ChangedElsewhere(StampOfFile(path))) {
+            switch (AskAboutChangedFile(path)) {
+            case ChangedFileAnswer::Replace:
+                break;
+            case ChangedFileAnswer::SaveAs:
+                return SaveAs();
+            case ChangedFileAnswer::Cancel:
+                return false;
+            }
+        }
+        SaveTo(path);
+        return true;
     }
 
-    void SaveAs()
+    bool SaveAs()
     {
         //: The name Save as… suggests for new work, before its ".brevanta".
         const QString untitled = QCoreApplication::translate("WorkFiles", "Matrices");
-        const QString suggested = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix)
-                                                  : path_;
+        const QString suggested = SavePath().isEmpty()
+            ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix)
+            : SavePath();
         const QString chosen = Choose(FileChoice::Save, suggested);
-        if (chosen.isEmpty()) return;
+        if (chosen.isEmpty()) return false;
         QString path = QFileInfo(chosen).absoluteFilePath();
         if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + kSuffix;
         // A dialog that does not add the suffix itself asked about the name
         // it gave back, not this one.
         const QFileInfo written(path);
-        if (path != QFileInfo(chosen).absoluteFilePath() && written.exists() && !AskToReplace(path)) return;
+        if (path != QFileInfo(chosen).absoluteFilePath() && written.exists() && !AskToReplace(path)) return false;
         SaveTo(path);
+        return true;
     }
 
-    // Whether the window may close: with changes since the file was last
-    // opened or saved, the user is asked first.
-    bool MayClose()
+    // Whether the work on show may give way to other work or to the end of
+    // the window: with changes that are not in its file, the user is asked
+    // first whether to save them. A save that fails or is cancelled
+    // answers no.
+    bool MayReplaceWork()
     {
-        if (path_.isEmpty() || SnapshotOf(form_.State()) == saved_) return true;
+        if (!known_.HasUnsavedChanges()) return true;
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save changes"),
-                        Text(UnsavedChangesQuestion(FileName(path_).toStdString())),
+                        Text(UnsavedChangesQuestion(FileName(SavePath()).toStdString())),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
         box.setTextFormat(Qt::PlainText); // a file name is never markup
         box.setDefaultButton(QMessageBox::Save);
@@ -153,10 +239,7 @@ public:
             return true;
         case QMessageBox::Save: {
             bool saved = false;
-            RunHandler([&] {
-                SaveTo(path_);
-                saved = true;
-            });
+            RunHandler([&] { saved = Save(); });
             return saved;
         }
         default:
@@ -167,7 +250,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &form_ && event->type() == QEvent::Close && !MayClose()) {
+        if (watched == &form_ && event->type() == QEvent::Close && !MayReplaceWork()) {
             event->ignore();
             return true;
         }
@@ -176,31 +259,37 @@ protected:
 
 private:
     // Puts the work of an opened file in place of the window's, as one
-    // undoable step (OpenWork opens it). The one place where a file's work
-    // enters the matrices.
-    void ApplyOpenedWork(const SavedWork& work) { OpenWork(form_.State(), work); }
+    // undoable step that also puts the file on show. The one place where a
+    // file's work enters the matrices.
+    void ApplyOpenedWork(const QString& path, const ReadWork& read)
+    {
+        known_.Open(path.toStdString(), read.work, read.stamp);
+    }
+
+    // The file of the work on show; empty when it has none.
+    QString SavePath() const { return QString::fromStdString(known_.SavePath()); }
 
     void SaveTo(const QString& path)
     {
         const SavedWork work = TakeWork(form_.State());
         const std::string text = WriteWorkFile(work);
-        SaveFileWhole(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+        const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+        SaveFileWhole(path, bytes,
                       [](const std::string& where, const std::string& reason) { return SaveFailure(where, reason); });
+        known_.Saved(path.toStdString(), StampOf(bytes));
         Remember(path);
         form_.announcer->Say(Text(SavedWords(FileName(path).toStdString())));
     }
 
     void Remember(const QString& path, Recent recent = Recent::Now)
     {
-        path_ = path;
-        saved_ = SnapshotOf(form_.State());
         if (recent == Recent::Now) AddRecent(path);
         else QTimer::singleShot(kRecentAfterStart, this, [path] { AddRecent(path); });
     }
 
     QString StartFolder() const
     {
-        if (!path_.isEmpty()) return QFileInfo(path_).absolutePath();
+        if (!SavePath().isEmpty()) return QFileInfo(SavePath()).absolutePath();
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
 
@@ -237,10 +326,29 @@ private:
         return box.exec() == QMessageBox::Yes;
     }
 
+    // What to do with a file that another program has changed since this
+    // run last read or wrote it; Cancel, which loses nothing, is the answer
+    // of Enter and Escape.
+    enum class ChangedFileAnswer { Replace, SaveAs, Cancel };
+    ChangedFileAnswer AskAboutChangedFile(const QString& path)
+    {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save"),
+                        Text(ChangedElsewhereQuestion(FileName(path).toStdString())), QMessageBox::Cancel, &form_);
+        box.setTextFormat(Qt::PlainText);
+        const QAbstractButton* replace = box.addButton(QCoreApplication::translate("WorkFiles", "&Replace"),
+                                                       QMessageBox::AcceptRole);
+        const QAbstractButton* saveAs = box.addButton(QCoreApplication::translate("WorkFiles", "Save &as\u2026"),
+                                                      QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == replace) return ChangedFileAnswer::Replace;
+        if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
+        return ChangedFileAnswer::Cancel;
+    }
+
     TForm1& form_;
-    // Empty until a file is opened or saved in this run.
-    QString path_;
-    WorkSnapshot saved_;
+    KnownFiles known_;
 };
 
 const QString kFilesName = QStringLiteral("workFiles");
@@ -284,8 +392,10 @@ void AddFilesFeature(TForm1& form1)
         *action = actions.Add(
             Section::File, QString(), {},
             [files, i](QWidget*) {
+                // Taken before the question whether to save: a save moves
+                // its own file to the top of the list.
                 const QStringList recent = RecentWorkFiles();
-                if (i < recent.size()) files->OpenPath(recent[i]);
+                if (i < recent.size()) files->OpenRecent(recent[i]);
             },
             [action, i](QWidget*) {
                 const QStringList recent = RecentWorkFiles();

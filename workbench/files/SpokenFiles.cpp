@@ -1,5 +1,7 @@
 #include "workbench/files/SpokenFiles.h"
 
+#include "workbench/ErrorReport.h"
+
 namespace brevanta {
 
 std::string OpenedWords(std::string_view fileName)
@@ -48,6 +50,22 @@ std::string UnsavedChangesQuestion(std::string_view fileName)
 {
     return Format(Tr("The matrices have changed since %1 was last opened or saved.\nDo you want to save the changes?"),
                   fileName);
+}
+
+std::string ChangedElsewhereQuestion(std::string_view fileName)
+{
+    // TRANSLATORS: %1 is the name of the file, "lesson.brevanta".
+    return Format(Tr("%1 has been changed by another program since it was last opened or saved.\nDo you want to "
+                     "replace it with these matrices?"),
+                  fileName);
+}
+
+std::string GoneFromRecentFiles(std::string_view failure)
+{
+    // TRANSLATORS: %1 is the message why the file could not be opened, with
+    // its full stop ("Cannot open /home/ann/lesson.brevanta: No such file or
+    // directory.").
+    return Format(Tr("%1 It has been removed from the recent files."), ErrorReportText(failure));
 }
 
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder)

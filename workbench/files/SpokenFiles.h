@@ -33,6 +33,15 @@ std::string ReplaceWorkFileQuestion(std::string_view fileName);
 // opened or saved.
 std::string UnsavedChangesQuestion(std::string_view fileName);
 
+// Asked before Save replaces a file that another program has changed since
+// it was last opened or saved.
+std::string ChangedElsewhereQuestion(std::string_view fileName);
+
+// The error box, when a file of the recent files could not be opened
+// because it is gone, and has left the list: `failure` is the message of
+// OpenFailure.
+std::string GoneFromRecentFiles(std::string_view failure);
+
 // An entry of the recent files in the menu: "2 lesson.brevanta
 // (/home/ann/Documents)".
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder);
