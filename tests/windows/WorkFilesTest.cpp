@@ -528,25 +528,29 @@ void WorkFilesTest::saveWritesTheFileOnShow_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("written"); // the file saved last; empty: none
     QTest::addColumn<QString>("said"); // none once the window has closed
-    QTest::newRow("Open a, Open b, Undo, Save") << QStringList{"open a", "open b", "undo", "type", "save"} << "a"
-                                                << "Saved a.brevanta";
-    QTest::newRow("Open a, Open b, Undo, Redo, Save")
-        << QStringList{"open a", "open b", "undo", "redo", "type", "save"} << "b"
-        << "Saved b.brevanta";
-    QTest::newRow("Open a, Open b, Undo, close and Save")
-        << QStringList{"open a", "open b", "undo", "type", "close"} << "a"
-        << "";
-    QTest::newRow("Open a, Undo, Save asks for a name") << QStringList{"open a", "undo", "save"} << ""
-                                                        << "Undid Open a.brevanta";
-    QTest::newRow("start a, Undo, Save asks for a name") << QStringList{"start a", "undo", "save"} << ""
-                                                         << "Undid Open a.brevanta";
-    QTest::newRow("start a, Undo, Redo, Save") << QStringList{"start a", "undo", "redo", "type", "save"} << "a"
-                                               << "Saved a.brevanta";
-    QTest::newRow("Open a, Save as c, Undo typing, Save")
-        << QStringList{"open a", "type", "save as c", "undo", "save"} << "c"
-        << "Saved c.brevanta";
-    QTest::newRow("Save as c, Open b, Undo, Save") << QStringList{"save as c", "open b", "undo", "type", "save"} << "c"
-                                                   << "Saved c.brevanta";
+    const struct {
+        const char* name;
+        QStringList steps;
+        const char* written;
+        const char* said;
+    } cases[] = {
+        {"Open a, Open b, Undo, Save", {"open a", "open b", "undo", "type", "save"}, "a", "Saved a.brevanta"},
+        {"Open a, Open b, Undo, Redo, Save",
+         {"open a", "open b", "undo", "redo", "type", "save"},
+         "b",
+         "Saved b.brevanta"},
+        {"Open a, Open b, Undo, close and Save", {"open a", "open b", "undo", "type", "close"}, "a", ""},
+        {"Open a, Undo, Save asks for a name", {"open a", "undo", "save"}, "", "Undid Open a.brevanta"},
+        {"start a, Undo, Save asks for a name", {"start a", "undo", "save"}, "", "Undid Open a.brevanta"},
+        {"start a, Undo, Redo, Save", {"start a", "undo", "redo", "type", "save"}, "a", "Saved a.brevanta"},
+        {"Open a, Save as c, Undo typing, Save",
+         {"open a", "type", "save as c", "undo", "save"},
+         "c",
+         "Saved c.brevanta"},
+        {"Save as c, Open b, Undo, Save", {"save as c", "open b", "undo", "type", "save"}, "c", "Saved c.brevanta"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.steps << QString::fromUtf8(c.written) << QString::fromUtf8(c.said);
 }
 
 // Save writes the file whose work is on show: undoing an Open takes the
@@ -672,27 +676,22 @@ void WorkFilesTest::saveAsksBeforeReplacingAFileChangedElsewhere_data()
     QTest::addColumn<QString>("way"); // "Ctrl+S", or "close" (Exit, Save in its question)
     QTest::addColumn<QString>("answer"); // "Enter": the key, on the default button
     QTest::addColumn<QString>("kept"); // what lesson.brevanta holds after: "theirs", "ours"
-    QTest::newRow("Cancel") << "Ctrl+S"
-                            << "Cancel"
-                            << "theirs";
-    QTest::newRow("Enter") << "Ctrl+S"
-                           << "Enter"
-                           << "theirs";
-    QTest::newRow("Replace") << "Ctrl+S"
-                             << "Replace"
-                             << "ours";
-    QTest::newRow("Save as") << "Ctrl+S"
-                             << "Save as\u2026"
-                             << "theirs";
-    QTest::newRow("close, Cancel") << "close"
-                                   << "Cancel"
-                                   << "theirs";
-    QTest::newRow("close, Replace") << "close"
-                                    << "Replace"
-                                    << "ours";
-    QTest::newRow("deleted") << "Ctrl+S"
-                             << ""
-                             << "ours";
+    const struct {
+        const char* name;
+        const char* way;
+        const char* answer;
+        const char* kept;
+    } cases[] = {
+        {"Cancel", "Ctrl+S", "Cancel", "theirs"},
+        {"Enter", "Ctrl+S", "Enter", "theirs"},
+        {"Replace", "Ctrl+S", "Replace", "ours"},
+        {"Save as", "Ctrl+S", "Save as\u2026", "theirs"},
+        {"close, Cancel", "close", "Cancel", "theirs"},
+        {"close, Replace", "close", "Replace", "ours"},
+        {"deleted", "Ctrl+S", "", "ours"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.way) << QString::fromUtf8(c.answer) << QString::fromUtf8(c.kept);
 }
 
 // Another program rewrites the file between Open and Save, keeping its
