@@ -61,6 +61,8 @@ private slots:
     void badFileChangesNothing();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void badFileOnEitherSideOfALimitChangesNothing_data();
+    void badFileOnEitherSideOfALimitChangesNothing();
     void replacingIsAskedForTheNameWritten_data();
     void replacingIsAskedForTheNameWritten();
     void closingAsksOnlyForUnsavedWorkOfAFile_data();
@@ -272,6 +274,34 @@ void WorkFilesTest::failedSaveKeepsTheOldFile()
     QCOMPARE(files, existing ? QStringList{QStringLiteral("keep.brevanta")} : QStringList{});
     if (existing) QCOMPARE(ReadAll(target), kGoodFile);
     QCOMPARE(RecentWorkFiles(), QStringList{});
+}
+
+void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const auto bad = [](const char* row, const char* from, const char* to, const char* reason) {
+        QTest::newRow(row) << QString::fromUtf8(row) + QStringLiteral(".brevanta")
+                           << QByteArray(kGoodFile).replace(from, to) << QString::fromUtf8(reason);
+    };
+    bad("long row", "[[11, 12]]", "[[11, 12],\n [13, 14, 15]]", "line 4: row 2 of matrix 1 has 3 entries, 2 expected.");
+    bad("no rows", "\"rows\": 1", "\"rows\": 0", "line 3: matrix 1 has 0 rows, and a matrix has 1 to 9.");
+    bad("ten rows", "\"rows\": 1", "\"rows\": 10", "line 3: matrix 1 has 10 rows, and a matrix has 1 to 9.");
+    bad("no columns", "\"columns\": 1", "\"columns\": 0", "line 4: matrix 2 has 0 columns, and a matrix has 1 to 9.");
+    bad("ten columns", "\"columns\": 2", "\"columns\": 10",
+        "line 3: matrix 1 has 10 columns, and a matrix has 1 to 9.");
+    bad("ten rows of cells", "[[21], [22]]", "[[1], [2], [3], [4], [5], [6], [7], [8], [9], [10]]",
+        "line 4: matrix 2 has 10 rows of cells, and a matrix has at most 9.");
+    bad("ten entries in a row", "[[11, 12]]", "[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]]",
+        "line 3: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns.");
+}
+
+// The same as a bad file above: a file past a limit, whichever side it is
+// on, changes nothing, and the error box says why.
+void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing()
+{
+    badFileChangesNothing();
 }
 
 void WorkFilesTest::replacingIsAskedForTheNameWritten_data()
