@@ -78,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail(text, std::string("throws something other than brevanta::Exception: ") + e.what());
     }
     checkWork();
+    // A NUL is no end of the text: nothing after one is left unread.
+    if (text.find('\0') != std::string_view::npos) Fail(text, "read although it holds a NUL");
     CheckShape(text, work.matrix1);
     CheckShape(text, work.matrix2);
 

@@ -295,6 +295,9 @@ void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing_data()
         "line 4: matrix 2 has 10 rows of cells, and a matrix has at most 9.");
     bad("ten entries in a row", "[[11, 12]]", "[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]]",
         "line 3: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns.");
+    QTest::newRow("NUL after the file")
+        << "nul.brevanta" << kGoodFile + QByteArray(1, '\0') + "{}"
+        << "line 6, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON.";
 }
 
 // The same as a bad file above: a file past a limit, whichever side it is

@@ -11,6 +11,7 @@
 #include <utility>
 
 using namespace brevanta;
+using namespace std::string_literals;
 
 namespace {
 
@@ -208,6 +209,23 @@ const BadFile kBadFiles[] = {
      "line 3, column 24: the file ends before its JSON does."},
     {"Empty", " \n", "the file is empty"},
     {"NotUtf8", "{\"version\": 1, \"m\xff\": 2}", "line 1, column 18: the text is not UTF-8, as a Brevanta file is."},
+    {"NotUtf8BetweenValues", "{\n\xff}", "line 2, column 1: the text is not UTF-8, as a Brevanta file is."},
+    // A NUL is no end of the text: what follows it is not left unread.
+    {"NulAfterTheFile", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": []}") + "\0\"junk\""s,
+     "line 5, column 2: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulBetweenValues", "{\"version\": 1,\n\0\"matrix1\": 1}"s,
+     "line 2, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulInAKey", "{\"vers\0ion\": 1}"s,
+     "line 1, column 7: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulAfterANumber", "{\"version\": 1\0}"s,
+     "line 1, column 14: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulAlone", std::string(1, '\0'),
+     "line 1, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    // What is pasted from a web page or typed on a phone.
+    {"NoBreakSpaceBetweenValues", "{\"version\":\u00a01}",
+     "line 1, column 12: JSON cannot have a no-break space (U+00A0) here, and a Brevanta file is JSON."},
+    {"LineBreakInAText", "{\"vers\nion\": 1}",
+     "line 1, column 7: JSON cannot have a line feed (U+000A) here, and a Brevanta file is JSON."},
     {"NotAnObject", "[1, 2]", "line 1: a Brevanta file is a JSON object, { ... }, not a list."},
     {"NoVersion", "{\"matrix1\": {}}", "line 1: the file gives no version."},
     {"LaterVersion", "{\n\"version\": 2}", "line 2: the file is of version 2, and this program reads version 1."},

@@ -538,6 +538,16 @@ SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
     if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(text.size(), kWorkFileMaxBytes));
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception(Tr("the file is empty"));
 
+    // A character JSON has no place for where it stands, named, as it may
+    // not show: a NUL, a no-break space between values, a line break
+    // inside a text.
+    const auto notJsonHere = [&](std::size_t index, const Utf8Character& ch) {
+        const Place place = PlaceOf(text, index, work);
+        // TRANSLATORS: %3 names a character that does not show, "a control
+        // character (U+0000)" or "a no-break space (U+00A0)".
+        return Exception(Format(Tr("line %1, column %2: JSON cannot have %3 here, and a Brevanta file is JSON."),
+                                place.line, place.column, CharacterInMessage(text.substr(index), ch)));
+    };
     ReadPosition position{text.data(), 0, 0, &work};
     PartLines lines(position);
     Json root;
@@ -547,13 +557,19 @@ SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
             [&lines](int, Json::parse_event_t event, Json& parsed) { return lines.Event(event, parsed); },
             /*allow_exceptions=*/true, /*ignore_comments=*/false);
     } catch (const Json::parse_error& e) {
-        // e.byte counts the characters read, the one that failed last.
-        const Place place = PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1, work);
-        const std::string what = e.what();
-        if (what.find("ill-formed UTF-8") != std::string::npos)
+        // e.byte counts the characters read, the one that failed last; one
+        // past the text when the text ended first.
+        const std::size_t index = e.byte == 0 ? 0 : e.byte - 1;
+        const bool ended = e.byte > text.size();
+        const Utf8Character ch = ended ? Utf8Character{} : FirstCharacter(text.substr(index));
+        const bool notUtf8 = !ended
+            && (!ch.valid || std::string_view(e.what()).find("ill-formed UTF-8") != std::string_view::npos);
+        if (!ended && !notUtf8 && !InvisibleName(ch.code).empty()) throw notJsonHere(index, ch);
+        const Place place = PlaceOf(text, index, work);
+        if (notUtf8)
             throw Exception(Format(Tr("line %1, column %2: the text is not UTF-8, as a Brevanta file is."), place.line,
                                    place.column));
-        if (e.byte > text.size() || what.find("unexpected end of input") != std::string::npos)
+        if (ended)
             throw Exception(
                 Format(Tr("line %1, column %2: the file ends before its JSON does."), place.line, place.column));
         throw Exception(
@@ -562,6 +578,11 @@ SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
         // A number too large for the parser: place it where it stopped.
         throw Exception(Format(Tr("line %1: a number is too large to read."), position.Line()));
     }
+    // The parser takes a NUL for the end of the text, and would leave
+    // whatever follows it unread.
+    const std::size_t nul = text.find('\0');
+    work.bytes += std::min(nul, text.size());
+    if (nul != std::string_view::npos) throw notJsonHere(nul, FirstCharacter(text.substr(nul)));
     return Reader(root, lines).Read();
 }
 
