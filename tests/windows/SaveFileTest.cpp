@@ -1,6 +1,6 @@
 // Every file the program writes goes through SaveFileWhole: a regular file
-// is replaced whole or not at all, and anything else of the name is left as
-// it is.
+// is replaced whole or not at all, anything else of the name is left as it
+// is, and a write cut short by a full disk leaves the old file as it was.
 #include "windows/base/SaveFile.h"
 #include "FileFaults.h"
 #include "workbench/Exceptions.h"
@@ -84,6 +84,8 @@ private slots:
     void symbolicLinkIsFollowed_data();
     void symbolicLinkIsFollowed();
     void nameWithANulIsRefused();
+    void writeCutShortKeepsTheOldFile_data();
+    void writeCutShortKeepsTheOldFile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -182,6 +184,56 @@ void SaveFileTest::nameWithANulIsRefused()
                  .arg(first));
     QCOMPARE(ReadAll(first), kOld);
     QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("sheet")});
+}
+
+void SaveFileTest::writeCutShortKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("disk"); // a full disk; else a limit to the size of a file
+    QTest::addColumn<qint64>("room"); // what the disk or the limit leaves
+    QTest::addColumn<bool>("existing");
+    for (const bool existing : {true, false}) {
+        const char* over = existing ? ", over a file" : ", new file";
+        // The first pages written, then no more room; or none at all.
+        QTest::addRow("disk full midway%s", over) << true << qint64(8 * 1024) << existing;
+        QTest::addRow("disk full at the first byte%s", over) << true << qint64(0) << existing;
+        QTest::addRow("file size limit midway%s", over) << false << qint64(1000) << existing;
+    }
+}
+
+// The first bytes of the new file are written, then the disk is full: the
+// failure gives the system's reason, the old file stays byte for byte, and
+// what was written of the new one is gone.
+void SaveFileTest::writeCutShortKeepsTheOldFile()
+{
+    QFETCH(bool, disk);
+    QFETCH(qint64, room);
+    QFETCH(bool, existing);
+    QByteArray bytes = kNew;
+    while (bytes.size() < 40 * 1024) bytes += QByteArray::number(bytes.size()) + ' ';
+    const QString folder = dir->filePath(disk ? QStringLiteral("disk") : QStringLiteral("plain"));
+    std::optional<NearlyFullDisk> full;
+    if (disk) full.emplace(folder);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("keep.pdf"));
+    if (existing) QVERIFY(WriteAll(path, kOld));
+
+    FileSizeLimit limit;
+    QVERIFY(disk ? full->Fill(room) : limit.Set(room));
+    const qint64 left = disk ? full->Room() : room;
+    const std::optional<QString> failure = Save(path, bytes);
+    if (full) full->Free();
+    limit.Free();
+
+    // The write was cut where the room ended: midway, or at once.
+    QCOMPARE(left, room);
+    QVERIFY(failure);
+    const QString reason = disk ? full->Reason() : FileSizeLimit::Reason();
+    QVERIFY2(failure->startsWith(QStringLiteral("Cannot write the PDF to %1: ").arg(path)) && failure->endsWith(reason),
+             qPrintable(*failure));
+    QStringList entries = Entries(folder);
+    entries.removeAll(QStringLiteral("filler"));
+    QCOMPARE(entries, existing ? QStringList{QStringLiteral("keep.pdf")} : QStringList{});
+    if (existing) QCOMPARE(ReadAll(path), kOld);
 }
 
 QTEST_GUILESS_MAIN(SaveFileTest)

@@ -63,6 +63,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void badFileOnEitherSideOfALimitChangesNothing_data();
     void badFileOnEitherSideOfALimitChangesNothing();
+    void saveCutShortMidwayKeepsTheOldFile_data();
+    void saveCutShortMidwayKeepsTheOldFile();
     void replacingIsAskedForTheNameWritten_data();
     void replacingIsAskedForTheNameWritten();
     void closingAsksOnlyForUnsavedWorkOfAFile_data();
@@ -305,6 +307,54 @@ void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing_data()
 void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing()
 {
     badFileChangesNothing();
+}
+
+void WorkFilesTest::saveCutShortMidwayKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("new file") << false;
+}
+
+// The disk fills up after the first bytes of the file: the save fails with
+// the system's reason, the old file stays byte for byte, nothing is left
+// beside it, and the file last saved is still the one Save writes.
+void WorkFilesTest::saveCutShortMidwayKeepsTheOldFile()
+{
+    QFETCH(bool, existing);
+    TypeInCell("m1", 0, 0, QStringLiteral("-1234567890"));
+    TypeInBox("cols2", QStringLiteral("9"));
+    const QString first = dir->filePath(QStringLiteral("first.brevanta"));
+    Choose(first);
+    SaveAs();
+    const qint64 size = QFileInfo(first).size();
+    const QString said = Announced();
+    const QString folder = dir->filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("keep.brevanta"));
+    if (existing) QVERIFY(WriteAll(target, kGoodFile));
+
+    // Room for half of the file.
+    const qint64 room = size / 2;
+    QVERIFY2(room > 0, qPrintable(QString::number(size)));
+    Choose(target);
+    FileSizeLimit limit(room);
+    SaveAs();
+    limit.Free();
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot save to %1: ").arg(target))
+                 && failures[0].contains(FileSizeLimit::Reason()),
+             qPrintable(failures[0]));
+    QCOMPARE(Announced(), said);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             existing ? QStringList{QStringLiteral("keep.brevanta")} : QStringList{});
+    if (existing) QCOMPARE(ReadAll(target), kGoodFile);
+    QCOMPARE(RecentWorkFiles(), QStringList{first});
+    TypeInCell("m1", 1, 0, QStringLiteral("5"));
+    Save();
+    QCOMPARE(asked, 2);
+    QVERIFY(ReadAll(first).contains("[-1234567890, 5,"));
 }
 
 void WorkFilesTest::replacingIsAskedForTheNameWritten_data()
