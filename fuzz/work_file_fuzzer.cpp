@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the Brevanta file reader: a text either reads as
 // work within the file's limits, or is refused with a message that says on
-// which line (or that the file is empty or too large). Nothing else may come
-// out of it. Work it reads is written and read again as itself, and once
-// opened in a workbench it is taken back cell for cell.
+// which line (or that the file is empty or too large), either with work in
+// proportion to its length. Nothing else may come out of it. Work it reads
+// is written and read again as itself, and once opened in a workbench it is
+// taken back cell for cell.
 
 #include "Escaped.h"
 #include "workbench/Exceptions.h"
@@ -58,9 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     brevanta::SavedWork work;
+    brevanta::ReadWork counted;
+    // The reader goes over the text once, and copies each name a few times
+    // at most: never work out of proportion to the text.
+    const auto checkWork = [&] {
+        if (counted.bytes > 8 * size + 1024)
+            Fail(text, "took " + std::to_string(counted.bytes) + " bytes of work for " + std::to_string(size));
+    };
     try {
-        work = brevanta::ReadWorkFile(text);
+        work = brevanta::ReadWorkFile(text, counted);
     } catch (const brevanta::Exception& e) {
+        checkWork();
         const std::string& message = e.Message();
         if (message.rfind("line ", 0) != 0 && message != "the file is empty" && message.rfind("it is ", 0) != 0)
             Fail(text, "refused without its place: " + message);
@@ -68,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         Fail(text, std::string("throws something other than brevanta::Exception: ") + e.what());
     }
+    checkWork();
+    // A NUL is no end of the text: nothing after one is left unread.
+    if (text.find('\0') != std::string_view::npos) Fail(text, "read although it holds a NUL");
     CheckShape(text, work.matrix1);
     CheckShape(text, work.matrix2);
 

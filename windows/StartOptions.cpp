@@ -378,14 +378,16 @@ StartOptions ReadStartOptions(const CommandLine& commandLine)
         return options;
     }
     QSettings settings = ProgramSettings();
-    bool number = false;
-    const int kept = settings.value(kZoomKey, kActualSize).toInt(&number);
+    const QString kept = settings.value(kZoomKey, kActualSize).toString();
     if (settings.status() != QSettings::NoError) {
         options.settingsProblem = NotKeptText(settings, SettingsFault::CannotRead);
         return options;
     }
-    // A level that is no level any more (an edited file) is passed over.
-    if (number && IsZoomLevel(kept)) options.zoom = kept;
+    // A level that is no level any more (an edited file) is passed over, as
+    // is one with anything after its digits: a NUL too, where Qt's own
+    // conversion to a number would stop reading and take the digits before.
+    std::string notALevel;
+    if (const auto level = ParseZoomLevel(kept.toStdString(), notALevel)) options.zoom = *level;
     return options;
 }
 

@@ -1,10 +1,18 @@
 #include "workbench/PaperWords.h"
 
+#include "workbench/CharacterNames.h"
+
 namespace brevanta {
 
 std::string PdfWriteFailure(std::string_view path, std::string_view reason)
 {
     return Format(Tr("Cannot write the PDF to %1: %2"), path, reason);
+}
+
+std::string NulInNameReason()
+{
+    // TRANSLATORS: %1 names the character, "a control character (U+0000)".
+    return Format(Tr("the name holds %1, which no file name can hold"), InvisibleName(0));
 }
 
 std::string ReplaceFileQuestion(std::string_view fileName)

@@ -15,6 +15,15 @@ namespace brevanta {
 // file that was there before is left as it was.
 std::string PdfWriteFailure(std::string_view path, std::string_view reason);
 
+// Why a file is not written: its name names something other than a regular
+// file, a folder, a named pipe or a device, which a new file must never
+// take the place of. Looked up with Tr.
+inline constexpr std::string_view kNotARegularFile = N_("it is not a regular file");
+// Why a file is not written: its name holds a NUL, where the system would
+// take the name to end and write another file, the one its first part
+// names.
+std::string NulInNameReason();
+
 // "keep.pdf already exists.\nDo you want to replace it?": asked before a
 // file takes the place of one the file dialog did not ask about, because a
 // suffix was added to the name it gave back. Worded as the file dialog asks.

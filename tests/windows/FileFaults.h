@@ -33,6 +33,39 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+// While it stands, this process cannot write any file past `bytes`: a write
+// that would is cut short there, and the next one fails with EFBIG, as on a
+// disk that fills up at that byte.
+class FileSizeLimit {
+public:
+    FileSizeLimit() = default;
+    explicit FileSizeLimit(qint64 bytes) { Set(bytes); }
+    ~FileSizeLimit() { Free(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Set(qint64 bytes)
+    {
+        // Past the limit the system raises a signal that ends the process
+        // unless it is ignored; ignored, the write fails instead.
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (!limited_ && ::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return false;
+        const rlimit limit{static_cast<rlim_t>(bytes), saved_.rlim_max};
+        limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        return limited_;
+    }
+    void Free()
+    {
+        if (limited_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+        limited_ = false;
+    }
+    static QString Reason() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
+
+private:
+    bool limited_ = false;
+    rlimit saved_{};
+};
+
 // A folder on a disk that runs out of room. Where the test may mount one
 // (as root, outside a container that forbids it) it is a 64 KB tmpfs, filled
 // to 8 KB (or as much as asked) below full by Fill(); elsewhere Fill() keeps
@@ -59,31 +92,33 @@ public:
     QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
 
     // Leaves `kLeft` bytes (8 KB unless told) for whatever is written next.
+    // On the disk the room comes in whole pages: what a write may still put
+    // there is Room().
     bool Fill(qint64 kLeft = 8 * 1024)
     {
         if (mounted_) {
-            struct statvfs disk { };
-            if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return false;
-            const qint64 room = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+            const qint64 room = Room();
             QFile filler(Path(kFiller));
             return room > kLeft && filler.open(QIODevice::WriteOnly)
                 && filler.write(QByteArray(room - kLeft, 'f')) == room - kLeft && filler.flush();
         }
-        // A write past the limit fails with EFBIG once the signal it raises
-        // is ignored.
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return false;
-        const rlimit limit{static_cast<rlim_t>(kLeft), saved_.rlim_max};
-        limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        return limited_;
+        limit_ = kLeft;
+        return limited_.Set(kLeft);
     }
-    void Free()
+    void Free() { limited_.Free(); }
+    // The bytes a file written now can take before the disk is full.
+    qint64 Room() const
     {
-        if (limited_) ::setrlimit(RLIMIT_FSIZE, &saved_);
-        limited_ = false;
+        if (!mounted_) return limit_;
+        struct statvfs disk { };
+        if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return -1;
+        return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
     }
     // What the system says when the disk is full.
-    QString Reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
+    QString Reason() const
+    {
+        return mounted_ ? QString::fromLocal8Bit(std::strerror(ENOSPC)) : FileSizeLimit::Reason();
+    }
     // The files in the folder but the filler.
     QStringList Files() const
     {
@@ -96,8 +131,8 @@ private:
     static constexpr const char* kFiller = "filler";
     QString folder_;
     bool mounted_ = false;
-    bool limited_ = false;
-    rlimit saved_{};
+    FileSizeLimit limited_;
+    qint64 limit_ = -1;
 };
 
 // A folder no file can be written in: its permissions say so, and while it

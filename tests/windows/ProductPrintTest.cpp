@@ -82,6 +82,8 @@ private slots:
     void cancelledChoiceWritesNothing();
     void failedWriteKeepsTheFileThatWasThere_data();
     void failedWriteKeepsTheFileThatWasThere();
+    void namedPipeIsLeftAsItIs_data();
+    void namedPipeIsLeftAsItIs();
     void replacingIsAskedForTheNameWritten_data();
     void replacingIsAskedForTheNameWritten();
 
@@ -107,6 +109,20 @@ private:
     {
         const auto* announcer = form->findChild<Announcer*>(QStringLiteral("announcer"));
         return announcer ? announcer->Text() : QString();
+    }
+    // Prints to the PDF file `target`, or exports the PDF to it, as the
+    // user chooses it in the dialog.
+    void WritePdf(const QString& target, bool print)
+    {
+        SetSavePathChooser([target](QWidget*, const QString&) { return target; });
+        const PrinterSetup previous = SetPrinterSetup([target](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return true;
+        });
+        const auto restore = qScopeGuard([&] { SetPrinterSetup(previous); });
+        if (print) Key(Qt::Key_P, {}, Qt::ControlModifier);
+        else Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
     }
 
     std::unique_ptr<ReportRecorder> reports;
@@ -231,18 +247,10 @@ void ProductPrintTest::failedWriteKeepsTheFileThatWasThere()
     NearlyFullDisk disk(dir.filePath(QStringLiteral("small")));
     const QString target = disk.Path(QStringLiteral("keep.pdf"));
     if (existing) QVERIFY(WriteAll(target, kGoodPdf));
-    SetSavePathChooser([target](QWidget*, const QString&) { return target; });
-    const PrinterSetup previous = SetPrinterSetup([target](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target);
-        return true;
-    });
-    const auto restore = qScopeGuard([&] { SetPrinterSetup(previous); });
 
     const QString before = Announced();
     QVERIFY(disk.Fill());
-    if (print) Key(Qt::Key_P, {}, Qt::ControlModifier);
-    else Key(Qt::Key_E, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    WritePdf(target, print);
     const QStringList failures = reports->Take();
     disk.Free();
 
@@ -253,6 +261,34 @@ void ProductPrintTest::failedWriteKeepsTheFileThatWasThere()
     // The earlier file as it was, and nothing half written beside it.
     QCOMPARE(disk.Files(), existing ? QStringList{QStringLiteral("keep.pdf")} : QStringList{});
     if (existing) QVERIFY(ReadAll(target) == kGoodPdf);
+}
+
+void ProductPrintTest::namedPipeIsLeftAsItIs_data()
+{
+    QTest::addColumn<bool>("print"); // Print… to a file; else Export PDF…
+    QTest::newRow("export") << false;
+    QTest::newRow("print to a file") << true;
+}
+
+// A named pipe that bears the name chosen is not a file to replace: the
+// error names it and says so, and it stays a pipe.
+void ProductPrintTest::namedPipeIsLeftAsItIs()
+{
+    QFETCH(bool, print);
+    const QString target = dir.filePath(QStringLiteral("pipe.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+    const auto remove = qScopeGuard([&] { QFile::remove(target); });
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    const QString said = Announced();
+    WritePdf(target, print);
+    QCOMPARE(reports->Take(),
+             QStringList{QStringLiteral("Cannot write the PDF to %1: it is not a regular file.").arg(target)});
+    QCOMPARE(Announced(), said);
+    struct stat status { };
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
 }
 
 void ProductPrintTest::replacingIsAskedForTheNameWritten_data()

@@ -63,6 +63,10 @@ private slots:
     void badFileChangesNothing();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void badFileOnEitherSideOfALimitChangesNothing_data();
+    void badFileOnEitherSideOfALimitChangesNothing();
+    void saveCutShortMidwayKeepsTheOldFile_data();
+    void saveCutShortMidwayKeepsTheOldFile();
     void replacingIsAskedForTheNameWritten_data();
     void replacingIsAskedForTheNameWritten();
     void closingAsksOnlyForUnsavedWorkOfAFile_data();
@@ -374,6 +378,85 @@ void WorkFilesTest::failedSaveKeepsTheOldFile()
     QCOMPARE(files, existing ? QStringList{QStringLiteral("keep.brevanta")} : QStringList{});
     if (existing) QCOMPARE(ReadAll(target), kGoodFile);
     QCOMPARE(RecentWorkFiles(), QStringList{});
+}
+
+void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const auto bad = [](const char* row, const char* from, const char* to, const char* reason) {
+        QTest::newRow(row) << QString::fromUtf8(row) + QStringLiteral(".brevanta")
+                           << QByteArray(kGoodFile).replace(from, to) << QString::fromUtf8(reason);
+    };
+    bad("long row", "[[11, 12]]", "[[11, 12],\n [13, 14, 15]]", "line 4: row 2 of matrix 1 has 3 entries, 2 expected.");
+    bad("no rows", "\"rows\": 1", "\"rows\": 0", "line 3: matrix 1 has 0 rows, and a matrix has 1 to 9.");
+    bad("ten rows", "\"rows\": 1", "\"rows\": 10", "line 3: matrix 1 has 10 rows, and a matrix has 1 to 9.");
+    bad("no columns", "\"columns\": 1", "\"columns\": 0", "line 4: matrix 2 has 0 columns, and a matrix has 1 to 9.");
+    bad("ten columns", "\"columns\": 2", "\"columns\": 10",
+        "line 3: matrix 1 has 10 columns, and a matrix has 1 to 9.");
+    bad("ten rows of cells", "[[21], [22]]", "[[1], [2], [3], [4], [5], [6], [7], [8], [9], [10]]",
+        "line 4: matrix 2 has 10 rows of cells, and a matrix has at most 9.");
+    bad("ten entries in a row", "[[11, 12]]", "[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]]",
+        "line 3: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns.");
+    QTest::newRow("NUL after the file")
+        << "nul.brevanta" << kGoodFile + QByteArray(1, '\0') + "{}"
+        << "line 6, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON.";
+}
+
+// The same as a bad file above: a file past a limit, whichever side it is
+// on, changes nothing, and the error box says why.
+void WorkFilesTest::badFileOnEitherSideOfALimitChangesNothing()
+{
+    badFileChangesNothing();
+}
+
+void WorkFilesTest::saveCutShortMidwayKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("new file") << false;
+}
+
+// The disk fills up after the first bytes of the file: the save fails with
+// the system's reason, the old file stays byte for byte, nothing is left
+// beside it, and the file last saved is still the one Save writes.
+void WorkFilesTest::saveCutShortMidwayKeepsTheOldFile()
+{
+    QFETCH(bool, existing);
+    TypeInCell("m1", 0, 0, QStringLiteral("-1234567890"));
+    TypeInBox("cols2", QStringLiteral("9"));
+    const QString first = dir->filePath(QStringLiteral("first.brevanta"));
+    Choose(first);
+    SaveAs();
+    const qint64 size = QFileInfo(first).size();
+    const QString said = Announced();
+    const QString folder = dir->filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath(QStringLiteral("keep.brevanta"));
+    if (existing) QVERIFY(WriteAll(target, kGoodFile));
+
+    // Room for half of the file.
+    const qint64 room = size / 2;
+    QVERIFY2(room > 0, qPrintable(QString::number(size)));
+    Choose(target);
+    FileSizeLimit limit(room);
+    SaveAs();
+    limit.Free();
+    const QStringList failures = reports->Take();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures[0].startsWith(QStringLiteral("Cannot save to %1: ").arg(target))
+                 && failures[0].contains(FileSizeLimit::Reason()),
+             qPrintable(failures[0]));
+    QCOMPARE(Announced(), said);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             existing ? QStringList{QStringLiteral("keep.brevanta")} : QStringList{});
+    if (existing) QCOMPARE(ReadAll(target), kGoodFile);
+    QCOMPARE(RecentWorkFiles(), QStringList{first});
+    TypeInCell("m1", 1, 0, QStringLiteral("5"));
+    Save();
+    QCOMPARE(asked, 2);
+    QVERIFY(ReadAll(first).contains("[-1234567890, 5,"));
 }
 
 void WorkFilesTest::replacingIsAskedForTheNameWritten_data()

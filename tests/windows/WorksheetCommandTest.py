@@ -13,6 +13,8 @@ import html.parser
 import os
 import re
 import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -251,6 +253,45 @@ class WorksheetCommandTest(unittest.TestCase):
                 self.assertEqual(os.listdir(folder), [])
         with open(not_a_folder) as file:
             self.assertEqual(file.read(), "kept\n")
+
+    def test_anything_but_a_regular_file_is_left_as_it_is_with_status_1(self):
+        # A new file would take the place of what stands at the name.
+        os.mkfifo(self.path("pipe.pdf"))
+        os.mkfifo(self.path("pipe.xml"))
+        with socket.socket(socket.AF_UNIX) as listener:
+            listener.bind(self.path("socket.xml"))
+        os.symlink("pipe.pdf", self.path("link.pdf"))
+        targets = [("pipe.pdf", "PDF", stat.S_ISFIFO), ("pipe.xml", "quiz", stat.S_ISFIFO),
+                   ("socket.xml", "quiz", stat.S_ISSOCK), ("link.pdf", "PDF", stat.S_ISLNK)]
+        try:
+            os.mknod(self.path("device.pdf"), 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+            targets.append(("device.pdf", "PDF", stat.S_ISCHR))
+        except PermissionError:
+            pass  # no right to make a device here
+        before = sorted(os.listdir(self.folder))
+        for name, kind, is_kind in targets:
+            with self.subTest(target=name):
+                target = self.path(name)
+                result = run("--worksheet", "--output", target)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, "brevanta: Cannot write the %s to %s: it is not a regular file\n"
+                                 % (kind, target))
+                self.assertEqual(result.stdout, "")
+                self.assertTrue(is_kind(os.lstat(target).st_mode), oct(os.lstat(target).st_mode))
+                self.assertEqual(sorted(os.listdir(self.folder)), before)
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.path("link.pdf")).st_mode))
+
+    def test_a_link_to_a_regular_file_is_written_through(self):
+        # The link stays, and the file it leads to is the quiz.
+        with open(self.path("real.xml"), "w") as file:
+            file.write("old\n")
+        os.symlink("real.xml", self.path("link.xml"))
+        self.write_sheet("--tasks", "2", "--output", self.path("link.xml"))
+        self.assertEqual(os.readlink(self.path("link.xml")), "real.xml")
+        category, *questions = self.read_quiz(self.path("real.xml")).findall("question")
+        self.assertEqual(category.get("type"), "category")
+        self.assertEqual(len(questions), 2)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["link.xml", "real.xml"])
 
     def test_values_that_look_like_options_are_the_worksheets(self):
         # "-display" and "-style" are Qt's options, and X11 has its own

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -108,6 +110,8 @@ private slots:
     void levelIsKeptForTheNextStart();
     void keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits();
     void settingsThatCannotBeKeptAreSaidOnce();
+    void keptLevelIsReadWholeOrPassedOver_data();
+    void keptLevelIsReadWholeOrPassedOver();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
     void desktopScalingMultipliesWithTheZoom();
@@ -609,6 +613,44 @@ void ZoomTest::settingsThatCannotBeKeptAreSaidOnce()
     QCOMPARE(TheZoom().Level(), 125);
     QCOMPARE(reports->Take(), QStringList{});
     clear();
+}
+
+void ZoomTest::keptLevelIsReadWholeOrPassedOver_data()
+{
+    QTest::addColumn<QByteArray>("line"); // of the settings file, as it stands there
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a level") << QByteArray("zoom=175") << 175;
+    QTest::newRow("a level and a NUL") << QByteArray("zoom=175\0", 9) << 100;
+    QTest::newRow("a level, a NUL and more") << QByteArray("zoom=250\0\0\0x", 12) << 100;
+    QTest::newRow("a level and a NUL as the file writes one") << QByteArray("zoom=250\\0") << 100;
+}
+
+// The settings file as a crash or an editor may leave it: a kept level is
+// taken only when nothing follows its digits.
+void ZoomTest::keptLevelIsReadWholeOrPassedOver()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, zoom);
+    const QString file =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("brevanta/brevanta.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const bool existed = QFile::exists(file);
+    QFile settings(file);
+    QVERIFY(settings.open(QIODevice::ReadWrite));
+    const QByteArray before = settings.readAll();
+    const auto restore = qScopeGuard([&] {
+        settings.resize(0);
+        settings.write(before);
+        settings.close();
+        if (!existed) settings.remove();
+    });
+    // Each row's file of a length of its own: the settings are read again
+    // when the file's length or time has changed.
+    const QByteArray text = "[view]\n" + line + "\n[test]\nrow=" + QTest::currentDataTag() + "\n";
+    QVERIFY(settings.resize(0) && settings.write(text) == text.size() && settings.flush());
+    const StartOptions options = ReadStartOptions({QStringLiteral("brevanta")});
+    QCOMPARE(options.zoom, zoom);
+    QCOMPARE(options.settingsProblem, QString());
 }
 
 void ZoomTest::commandLineOfTheProgram_data()

@@ -5,9 +5,13 @@
 #include "workbench/Exceptions.h"
 #include "workbench/files/WorkFile.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace brevanta;
+using namespace std::string_literals;
 
 namespace {
 
@@ -170,6 +174,11 @@ struct BadFile {
     std::string message;
 };
 
+std::ostream& operator<<(std::ostream& out, const BadFile& file)
+{
+    return out << file.name;
+}
+
 class BadFileTest : public testing::TestWithParam<BadFile> { };
 
 // Each bad file is refused whole, saying on which line what is wrong.
@@ -190,6 +199,9 @@ const BadFile kBadFiles[] = {
     {"RowOfOtherLength",
      WithMatrix1("{\"rows\": 3, \"columns\": 3, \"cells\": [\n    [1, 2, 3],\n    [4, 5, 6],\n    [7, 8]\n  ]}"),
      "line 6: row 3 of matrix 1 has 2 entries, 3 expected."},
+    {"RowLongerThanTheFirst",
+     WithMatrix1("{\"rows\": 2, \"columns\": 2, \"cells\": [\n    [1, 2],\n    [3, 4, 5]\n  ]}"),
+     "line 5: row 2 of matrix 1 has 3 entries, 2 expected."},
     {"NotJson", "rows: 3\ncols: 3\n", "line 1, column 1: this is not JSON, as a Brevanta file is."},
     {"SyntaxErrorOnItsLine", "{\n  \"version\": 1,\n  \"matrix1\": {\"rows\": 3,, }\n}",
      "line 3, column 25: this is not JSON, as a Brevanta file is."},
@@ -197,6 +209,23 @@ const BadFile kBadFiles[] = {
      "line 3, column 24: the file ends before its JSON does."},
     {"Empty", " \n", "the file is empty"},
     {"NotUtf8", "{\"version\": 1, \"m\xff\": 2}", "line 1, column 18: the text is not UTF-8, as a Brevanta file is."},
+    {"NotUtf8BetweenValues", "{\n\xff}", "line 2, column 1: the text is not UTF-8, as a Brevanta file is."},
+    // A NUL is no end of the text: what follows it is not left unread.
+    {"NulAfterTheFile", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": []}") + "\0\"junk\""s,
+     "line 5, column 2: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulBetweenValues", "{\"version\": 1,\n\0\"matrix1\": 1}"s,
+     "line 2, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulInAKey", "{\"vers\0ion\": 1}"s,
+     "line 1, column 7: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulAfterANumber", "{\"version\": 1\0}"s,
+     "line 1, column 14: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    {"NulAlone", std::string(1, '\0'),
+     "line 1, column 1: JSON cannot have a control character (U+0000) here, and a Brevanta file is JSON."},
+    // What is pasted from a web page or typed on a phone.
+    {"NoBreakSpaceBetweenValues", "{\"version\":\u00a01}",
+     "line 1, column 12: JSON cannot have a no-break space (U+00A0) here, and a Brevanta file is JSON."},
+    {"LineBreakInAText", "{\"vers\nion\": 1}",
+     "line 1, column 7: JSON cannot have a line feed (U+000A) here, and a Brevanta file is JSON."},
     {"NotAnObject", "[1, 2]", "line 1: a Brevanta file is a JSON object, { ... }, not a list."},
     {"NoVersion", "{\"matrix1\": {}}", "line 1: the file gives no version."},
     {"LaterVersion", "{\n\"version\": 2}", "line 2: the file is of version 2, and this program reads version 1."},
@@ -205,16 +234,31 @@ const BadFile kBadFiles[] = {
     {"UnknownPart", "{\"version\": 1,\n\"matrix3\": {}}",
      "line 2: \"matrix3\" is not a part of a Brevanta file, which has version, matrix1 and matrix2."},
     {"PartTwice", "{\"version\": 1,\n\"version\": 1}", "line 2: \"version\" is given twice in the file."},
+    {"PartTwiceInAMatrix", WithMatrix1("{\"rows\": 1,\n\"rows\": 1}"), "line 4: \"rows\" is given twice in matrix 1."},
+    {"PartTwiceDeepInAMatrix", WithMatrix1("{\"x\": {\"y\": {\"z\": 1,\n\"z\": 1}}}"),
+     "line 4: \"z\" is given twice in matrix 1."},
+    {"PartTwiceInAPartNamedLikeAMatrix", "{\"matrix1x\": {\"z\": 1,\n\"z\": 1}}",
+     "line 2: \"z\" is given twice in the file."},
     {"MatrixMissing", "{\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []}}",
      "line 1: matrix 2 is missing."},
     {"MatrixNotAnObject", WithMatrix1("[[1]]"),
      "line 3: matrix 1 is a list, where an object with rows, columns and cells belongs."},
     {"UnknownMatrixPart", WithMatrix1("{\"rows\": 1, \"columns\": 1,\n \"colums\": 1, \"cells\": []}"),
      "line 4: \"colums\" is not a part of matrix 1, which has rows, columns and cells."},
-    {"SizeOverNine", WithMatrix1("{\"rows\": 10, \"columns\": 1, \"cells\": []}"),
+    {"RowsOverNine", WithMatrix1("{\"rows\": 10, \"columns\": 1, \"cells\": []}"),
      "line 3: matrix 1 has 10 rows, and a matrix has 1 to 9."},
-    {"SizeZero", WithMatrix1("{\"rows\": 1, \"columns\": 0, \"cells\": []}"),
+    {"RowsZero", WithMatrix1("{\"rows\": 0, \"columns\": 1, \"cells\": []}"),
+     "line 3: matrix 1 has 0 rows, and a matrix has 1 to 9."},
+    {"RowsNegative", WithMatrix1("{\"rows\": -1, \"columns\": 1, \"cells\": []}"),
+     "line 3: matrix 1 has -1 rows, and a matrix has 1 to 9."},
+    {"ColumnsOverNine", WithMatrix1("{\"rows\": 1, \"columns\": 10, \"cells\": []}"),
+     "line 3: matrix 1 has 10 columns, and a matrix has 1 to 9."},
+    {"ColumnsZero", WithMatrix1("{\"rows\": 1, \"columns\": 0, \"cells\": []}"),
      "line 3: matrix 1 has 0 columns, and a matrix has 1 to 9."},
+    {"SecondMatrixColumnsOverNine",
+     "{\"version\": 1, \"matrix1\": {\"rows\": 1, \"columns\": 1, \"cells\": []},\n"
+     "\"matrix2\": {\"rows\": 1,\n\"columns\": 10, \"cells\": []}}",
+     "line 3: matrix 2 has 10 columns, and a matrix has 1 to 9."},
     {"SizeNotANumber", WithMatrix1("{\"rows\": \"3\", \"columns\": 1, \"cells\": []}"),
      "line 3: the number of rows of matrix 1 is \"3\", not a whole number."},
     {"SizeMissing", WithMatrix1("{\"rows\": 3, \"cells\": []}"),
@@ -225,6 +269,9 @@ const BadFile kBadFiles[] = {
      "line 4: matrix 1 has 10 rows of cells, and a matrix has at most 9."},
     {"TenEntries", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [\n[1,2,3,4,5,6,7,8,9,10]]}"),
      "line 4: row 1 of matrix 1 has 10 entries, and a matrix has at most 9 columns."},
+    {"TenEntriesInALaterRow",
+     WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [[1,2,3,4,5,6,7,8,9],\n[1,2,3,4,5,6,7,8,9,10]]}"),
+     "line 4: row 2 of matrix 1 has 10 entries, and a matrix has at most 9 columns."},
     {"RowNotAList", WithMatrix1("{\"rows\": 1, \"columns\": 1, \"cells\": [\n5]}"),
      "line 4: row 1 of matrix 1 is 5, where a list of entries belongs."},
     {"Fraction", WithMatrix1("{\"rows\": 1, \"columns\": 2, \"cells\": [[1,\n2.5]]}"),
@@ -251,6 +298,98 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// "p00042": the i-th of a run of keys, all of one length.
+std::string Key(int i)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "\"p%05d\"", i);
+    return key;
+}
+
+// A file of `pieces` pieces: `piece` made for each in turn between `start`
+// and `end`.
+std::string Pieces(const std::string& start, int pieces, const std::function<std::string(int)>& piece,
+                   const std::string& end)
+{
+    std::string text = start;
+    for (int i = 0; i < pieces; ++i) text += piece(i);
+    return text + end;
+}
+
+} // namespace
+
+// Files built so that a reader placing its messages by going over the text
+// again for each part, or by copying the names of the parts around each
+// part, does work that grows with the square of the file: a part on every
+// line, and parts inside one whose name is as long as the file. The work
+// for a file of twice the pieces must be about twice as much.
+TEST(WorkFileReadWorkTest, GrowsInProportionToTheFile)
+{
+    const std::string cells = R"({"version": 1, "matrix1": {"rows": 1, "columns": 1, "cells": )";
+    const auto keyed = [](int i) { return Key(i) + ": 1,\n"; };
+    const auto keyedAbove = [](int i) { return Key(i) + ":\n1,"; };
+    const auto same = [](std::string piece) { return [piece](int) { return piece; }; };
+    const auto longName = [](int n) { return "\"" + std::string(8 * static_cast<std::size_t>(n), 'k') + "\""; };
+    const std::pair<const char*, std::function<std::string(int)>> worst[] = {
+        {"parts of a matrix, one a line",
+         [&](int n) { return Pieces(R"({"version": 1, "matrix1": {)", n, keyed, R"("rows": 1}})"); }},
+        {"parts of the file, each value on a line of its own",
+         [&](int n) { return Pieces("{", n, keyedAbove, R"("version": 1})"); }},
+        {"entries, one a line", [&](int n) { return Pieces(cells + "[[", n, same("1,\n"), "1]]}}"); }},
+        {"rows, one a line", [&](int n) { return Pieces(cells + "[", n, same("[1],\n"), "[1]]}}"); }},
+        {"objects in a row, one a line", [&](int n) { return Pieces(cells + "[[", n, same("{\"a\":\n1},"), "1]]}}"); }},
+        {"parts inside a part of the file with a long name",
+         [&](int n) { return Pieces("{" + longName(n) + ": {", n, keyed, "\"z\": 1}}"); }},
+        {"parts inside a part of a matrix with a long name",
+         [&](int n) { return Pieces(R"({"matrix1": {)" + longName(n) + ": {", n, keyed, "\"z\": 1}}}"); }},
+        {"a mistake at the end", [&](int n) { return Pieces("{", n, keyed, "?"); }},
+    };
+    for (const auto& shape : worst) {
+        // Named apart: a lambda cannot take a structured binding with clang 14.
+        const char* const name = shape.first;
+        const std::function<std::string(int)>& make = shape.second;
+        const auto work = [&](int pieces) {
+            const std::string text = make(pieces);
+            ReadWork counted;
+            try {
+                ReadWorkFile(text, counted);
+                ADD_FAILURE() << name << ": read";
+            } catch (const Exception&) {
+            }
+            return std::pair(counted.bytes, text.size());
+        };
+        const auto [once, onceSize] = work(2'000);
+        const std::uint64_t twice = work(4'000).first;
+        // Every byte is looked at at least once.
+        EXPECT_GE(once, onceSize) << name;
+        EXPECT_LE(twice, 2 * once + 64) << name << ": " << once << " then " << twice;
+    }
+}
+
+// The other side of each limit the bad files cross: sizes of 1 and 9, nine
+// rows of cells of nine entries, and a row of none.
+TEST(WorkFileReadTest, ReadsUpToEachLimit)
+{
+    std::string nineRows;
+    for (int r = 0; r < 9; ++r)
+        nineRows += std::string(r == 0 ? "" : ",\n") + "[1, 2, 3, 4, 5, 6, 7, 8, " + std::to_string(r) + "]";
+    const SavedWork work = ReadWorkFile("{\"version\": 1,\n\"matrix1\": {\"rows\": 9, \"columns\": 1, \"cells\": ["
+                                        + nineRows
+                                        + "]},\n\"matrix2\": {\"rows\": 1, \"columns\": 9, \"cells\": [[]]}}");
+    EXPECT_EQ(work.matrix1.rows, 9);
+    EXPECT_EQ(work.matrix1.cols, 1);
+    ASSERT_EQ(work.matrix1.cells.size(), 9u);
+    for (std::size_t r = 0; r < 9; ++r) {
+        ASSERT_EQ(work.matrix1.cells[r].size(), 9u);
+        EXPECT_EQ(work.matrix1.cells[r][8], static_cast<std::int32_t>(r));
+    }
+    EXPECT_EQ(work.matrix2.rows, 1);
+    EXPECT_EQ(work.matrix2.cols, 9);
+    EXPECT_EQ(work.matrix2.cells, (std::vector<std::vector<std::optional<std::int32_t>>>{{}}));
+}
 
 // What a script may write that the program does not: a whole number with
 // a fraction of nothing, fewer cells than the size, a byte order mark.

@@ -97,13 +97,28 @@ void WriteMatrix(std::string& out, const char* key, const SavedMatrix& matrix, b
 
 // ---- Reading ----------------------------------------------------------
 
-// Walks the text for the parser and notes how far it has read, so that
-// what the parser reports can be placed on a line.
+// How far the parser has read, and how many lines it has passed, kept as it
+// reads: what it reports is placed on its line without going over the text
+// again, which for a part on every line of a large file would take time
+// growing with the square of its size.
 struct ReadPosition {
     const char* begin = nullptr;
-    std::size_t furthest = 0;
+    std::size_t read = 0; // characters read
+    std::size_t lineEnds = 0; // line feeds among them
+    ReadWork* work = nullptr;
+
+    // The line of what the parser has just read: its last character, not
+    // the one after it, which it may have looked at to see a number end. A
+    // line feed belongs to the line it ends.
+    int Line() const
+    {
+        const bool atLineEnd = read > 0 && begin[read - 1] == '\n';
+        return 1 + static_cast<int>(lineEnds - (atLineEnd ? 1 : 0));
+    }
 };
 
+// Hands the text to the parser one character at a time, as it asks, and
+// keeps the ReadPosition.
 class CountingIterator {
 public:
     using iterator_category = std::input_iterator_tag;
@@ -115,7 +130,12 @@ public:
     CountingIterator(const char* at, ReadPosition* position) : at_(at), position_(position) { }
     reference operator*() const
     {
-        position_->furthest = std::max(position_->furthest, static_cast<std::size_t>(at_ - position_->begin) + 1);
+        const auto index = static_cast<std::size_t>(at_ - position_->begin);
+        if (index >= position_->read) {
+            position_->read = index + 1;
+            if (*at_ == '\n') ++position_->lineEnds;
+            ++position_->work->bytes;
+        }
         return *at_;
     }
     CountingIterator& operator++()
@@ -136,14 +156,17 @@ private:
     ReadPosition* position_;
 };
 
-// Line (from 1) and column (from 1, in bytes) of the character at `index`.
+// Line (from 1) and column (from 1, in bytes) of the character at `index`,
+// found by going over the text up to it: for the one mistake that ends a
+// read.
 struct Place {
     int line = 1;
     int column = 1;
 };
-Place PlaceOf(std::string_view text, std::size_t index)
+Place PlaceOf(std::string_view text, std::size_t index, ReadWork& work)
 {
     index = std::min(index, text.size());
+    work.bytes += index;
     Place place;
     const std::string_view before = text.substr(0, index);
     place.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
@@ -185,17 +208,42 @@ std::string Quoted(const Json& value)
     return WithHiddenCharactersShown(text);
 }
 
+// The number of the matrix a key of the file names; 0 for any other key.
+int MatrixNamed(std::string_view key)
+{
+    for (int number = 1; number <= 2; ++number)
+        if (key == kMatrixKeys[number - 1]) return number;
+    return 0;
+}
+
+// Whether a message may be about the parts inside the part at `path`: the
+// file's own, a matrix's, its list of rows and each row's entries. Inside
+// any other part nothing is noted, however many parts it holds and however
+// long its name.
+bool NotesItsParts(std::string_view path)
+{
+    if (path.empty()) return true;
+    for (const char* matrix : kMatrixKeys) {
+        const std::string cells = std::string(matrix) + "/cells";
+        if (path == matrix || path == cells) return true;
+        // A row: "matrix1/cells/3"; past the tenth none is noted.
+        if (path.size() == cells.size() + 2 && path.substr(0, cells.size() + 1) == cells + "/") return true;
+    }
+    return false;
+}
+
 // The line on which each part of the file starts, by its path ("matrix1",
 // "matrix1/cells/2", "matrix1/cells/2/0"), noted while the parser reads.
 // Only the parts a message may be about are noted: indexes past a
-// matrix's largest size are not.
+// matrix's largest size are not, nor the parts inside a part that does
+// not belong in the file.
 class PartLines {
 public:
     // The structure of a Brevanta file is four deep; deeper means no entry
     // can be there, and the parser is stopped before it builds a tower.
     static constexpr std::size_t kDeepest = 5;
 
-    PartLines(std::string_view text, ReadPosition& position) : text_(text), position_(position) { }
+    explicit PartLines(const ReadPosition& position) : position_(position) { }
 
     bool Event(nlohmann::json::parse_event_t event, Json& parsed)
     {
@@ -207,20 +255,20 @@ public:
             break;
         case Event::key: {
             Frame& frame = stack_.back();
-            const std::string key = parsed.get<std::string>();
-            const int line = Line();
+            std::string key = parsed.get<std::string>();
+            position_.work->bytes += 2 * key.size();
             if (!frame.keys.insert(key).second) {
-                const int matrix = MatrixOf(frame.path);
                 // TRANSLATORS: %1 is a key of the file, quoted as it is.
-                if (matrix == 0) Fail(line, Format(Tr("%1 is given twice in the file."), Quoted(parsed)));
+                if (frame.matrix == 0)
+                    Fail(position_.Line(), Format(Tr("%1 is given twice in the file."), Quoted(parsed)));
                 // TRANSLATORS: %1 is a key of the file, quoted as it is; %2 the matrix's number.
-                Fail(line, Format(Tr("%1 is given twice in matrix %2."), Quoted(parsed), matrix));
+                Fail(position_.Line(), Format(Tr("%1 is given twice in matrix %2."), Quoted(parsed), frame.matrix));
             }
-            frame.key = key;
+            frame.key = std::move(key);
             break;
         }
         case Event::value:
-            if (const std::optional<std::string> path = ChildPath()) lines_.emplace(*path, Line());
+            if (const std::optional<std::string> path = ChildPath()) lines_.emplace(*path, position_.Line());
             break;
         case Event::object_end:
         case Event::array_end:
@@ -242,28 +290,17 @@ public:
         }
     }
 
-    // The number of the matrix the part at a path belongs to; 0 for the
-    // file itself.
-    static int MatrixOf(const std::string& path)
-    {
-        if (path.rfind("matrix1", 0) == 0) return 1;
-        if (path.rfind("matrix2", 0) == 0) return 2;
-        return 0;
-    }
-
 private:
     struct Frame {
         bool array = false;
         long long index = -1;
         std::string key;
-        bool noted = false;
-        std::string path;
+        // The matrix the part belongs to; 0 for a part of the file's own.
+        int matrix = 0;
+        bool notesParts = false;
+        std::string path; // where the parts inside it are noted
         std::set<std::string> keys;
     };
-
-    // The line of what the parser has just read: its last character, not
-    // the one it looked ahead to, which may be the line end after it.
-    int Line() const { return PlaceOf(text_, position_.furthest == 0 ? 0 : position_.furthest - 1).line; }
 
     // The path of the part the parser starts now, in the innermost part
     // open; none for a part that is not noted.
@@ -271,32 +308,30 @@ private:
     {
         if (stack_.empty()) return std::string();
         Frame& parent = stack_.back();
-        std::string step;
-        if (parent.array) {
-            ++parent.index;
-            if (parent.index > kWorkFileMaxSize) return std::nullopt;
-            step = std::to_string(parent.index);
-        } else {
-            step = parent.key;
-        }
-        if (!parent.noted) return std::nullopt;
-        return parent.path.empty() ? step : parent.path + "/" + step;
+        if (parent.array && ++parent.index > kWorkFileMaxSize) return std::nullopt;
+        if (!parent.notesParts) return std::nullopt;
+        const std::string step = parent.array ? std::to_string(parent.index) : parent.key;
+        std::string path = parent.path.empty() ? step : parent.path + "/" + step;
+        position_.work->bytes += path.size();
+        return path;
     }
 
     void Enter(bool array)
     {
-        if (stack_.size() >= kDeepest) Fail(Line(), Tr("lists and objects are nested deeper than a Brevanta file's."));
-        const std::optional<std::string> path = ChildPath();
-        if (path) lines_.emplace(*path, Line());
+        if (stack_.size() >= kDeepest)
+            Fail(position_.Line(), Tr("lists and objects are nested deeper than a Brevanta file's."));
+        std::optional<std::string> path = ChildPath();
+        if (path) lines_.emplace(*path, position_.Line());
         Frame frame;
         frame.array = array;
-        frame.noted = path.has_value();
-        frame.path = path.value_or(std::string());
+        if (stack_.size() == 1) frame.matrix = stack_.back().array ? 0 : MatrixNamed(stack_.back().key);
+        else if (!stack_.empty()) frame.matrix = stack_.back().matrix;
+        frame.notesParts = path && NotesItsParts(*path);
+        if (frame.notesParts) frame.path = std::move(*path);
         stack_.push_back(std::move(frame));
     }
 
-    std::string_view text_;
-    ReadPosition& position_;
+    const ReadPosition& position_;
     std::vector<Frame> stack_;
     std::map<std::string, int> lines_;
 };
@@ -494,11 +529,27 @@ std::string WriteWorkFile(const SavedWork& work)
 
 SavedWork ReadWorkFile(std::string_view text)
 {
+    ReadWork work;
+    return ReadWorkFile(text, work);
+}
+
+SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
+{
     if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(text.size(), kWorkFileMaxBytes));
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception(Tr("the file is empty"));
 
-    ReadPosition position{text.data(), 0};
-    PartLines lines(text, position);
+    // A character JSON has no place for where it stands, named, as it may
+    // not show: a NUL, a no-break space between values, a line break
+    // inside a text.
+    const auto notJsonHere = [&](std::size_t index, const Utf8Character& ch) {
+        const Place place = PlaceOf(text, index, work);
+        // TRANSLATORS: %3 names a character that does not show, "a control
+        // character (U+0000)" or "a no-break space (U+00A0)".
+        return Exception(Format(Tr("line %1, column %2: JSON cannot have %3 here, and a Brevanta file is JSON."),
+                                place.line, place.column, CharacterInMessage(text.substr(index), ch)));
+    };
+    ReadPosition position{text.data(), 0, 0, &work};
+    PartLines lines(position);
     Json root;
     try {
         root = Json::parse(
@@ -506,22 +557,32 @@ SavedWork ReadWorkFile(std::string_view text)
             [&lines](int, Json::parse_event_t event, Json& parsed) { return lines.Event(event, parsed); },
             /*allow_exceptions=*/true, /*ignore_comments=*/false);
     } catch (const Json::parse_error& e) {
-        // e.byte counts the characters read, the one that failed last.
-        const Place place = PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1);
-        const std::string what = e.what();
-        if (what.find("ill-formed UTF-8") != std::string::npos)
+        // e.byte counts the characters read, the one that failed last; one
+        // past the text when the text ended first.
+        const std::size_t index = e.byte == 0 ? 0 : e.byte - 1;
+        const bool ended = e.byte > text.size();
+        const Utf8Character ch = ended ? Utf8Character{} : FirstCharacter(text.substr(index));
+        const bool notUtf8 = !ended
+            && (!ch.valid || std::string_view(e.what()).find("ill-formed UTF-8") != std::string_view::npos);
+        if (!ended && !notUtf8 && !InvisibleName(ch.code).empty()) throw notJsonHere(index, ch);
+        const Place place = PlaceOf(text, index, work);
+        if (notUtf8)
             throw Exception(Format(Tr("line %1, column %2: the text is not UTF-8, as a Brevanta file is."), place.line,
                                    place.column));
-        if (e.byte > text.size() || what.find("unexpected end of input") != std::string::npos)
+        if (ended)
             throw Exception(
                 Format(Tr("line %1, column %2: the file ends before its JSON does."), place.line, place.column));
         throw Exception(
             Format(Tr("line %1, column %2: this is not JSON, as a Brevanta file is."), place.line, place.column));
     } catch (const Json::exception&) {
         // A number too large for the parser: place it where it stopped.
-        const Place place = PlaceOf(text, position.furthest == 0 ? 0 : position.furthest - 1);
-        throw Exception(Format(Tr("line %1: a number is too large to read."), place.line));
+        throw Exception(Format(Tr("line %1: a number is too large to read."), position.Line()));
     }
+    // The parser takes a NUL for the end of the text, and would leave
+    // whatever follows it unread.
+    const std::size_t nul = text.find('\0');
+    work.bytes += std::min(nul, text.size());
+    if (nul != std::string_view::npos) throw notJsonHere(nul, FirstCharacter(text.substr(nul)));
     return Reader(root, lines).Read();
 }
 

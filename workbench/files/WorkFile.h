@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/ReadWork.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,6 +55,9 @@ std::string WriteWorkFile(const SavedWork& work);
 // wrong and on which line ("line 4: row 3 of matrix 1 has 2 entries, 3
 // expected"). A text over kWorkFileMaxBytes is refused unread.
 SavedWork ReadWorkFile(std::string_view text);
+// The same, counting its work: the bytes the parser reads, and those the
+// reader goes over again or copies to place its messages.
+SavedWork ReadWorkFile(std::string_view text, ReadWork& work);
 
 // Everything of the work the user can change, as it stands: every cell's
 // text of both factor matrices, shown or hidden, and the four boxes' texts.

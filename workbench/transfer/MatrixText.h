@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/ReadWork.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,13 +39,8 @@ inline constexpr std::size_t kLongestMatrixText = std::size_t{16} * 1024 * 1024;
 // taken grows in proportion to the text's length.
 MatrixRows ReadMatrixText(std::string_view text);
 
-// The work a read took: the bytes looked at, moved or written by the passes
-// over the whole text (the entries, at most 81, are not counted). Through
-// it tests hold the reader to work in proportion to the text without
-// timing anything.
-struct ReadWork {
-    std::uint64_t bytes = 0;
-};
+// The same, counting its work: the passes over the whole text (the
+// entries, at most 81, are not counted).
 MatrixRows ReadMatrixText(std::string_view text, ReadWork& work);
 
 // The visible cells of a grid, as they stand, row by row.
