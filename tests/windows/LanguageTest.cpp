@@ -1,9 +1,11 @@
 // The windows in other languages: in a pseudo-translation that wraps every
 // marked text in [! and !], nothing shown or spoken may be left unwrapped;
 // in German the windows, the log and an error read German over the
-// accessibility tree; in German and Spanish every caption fits its control.
+// accessibility tree; in every language and at every zoom level each window
+// shows its texts whole.
 #include "FileFaults.h"
 #include "ProgramWindows.h"
+#include "ShownWhole.h"
 #include "WindowTestSupport.h"
 
 #include "windows/Languages.h"
@@ -17,6 +19,7 @@
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetWindow.h"
+#include "workbench/view/Zoom.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -65,14 +68,7 @@ bool HasWords(const QString& text)
     return false;
 }
 
-QString PathOf(const QObject* object)
-{
-    QStringList names;
-    for (; object; object = object->parent())
-        names.prepend(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
-                                                     : object->objectName());
-    return names.join(QLatin1Char('/'));
-}
+using shown_whole::PathOf;
 
 // Every text of `window` a user sees or hears: captions, titles, items,
 // tooltips and placeholders, the lines of lists and grids, the names and
@@ -232,8 +228,8 @@ private slots:
     void pseudoTranslationLeavesNothingUnwrapped();
     void germanStartReadsGermanOverTheAccessibilityTree();
     void germanWorksheetSaysWhyASheetCodeIsRefused();
-    void translatedCaptionsFitTheirControls_data();
-    void translatedCaptionsFitTheirControls();
+    void everyTextShowsWholeInEveryWindow_data();
+    void everyTextShowsWholeInEveryWindow();
     void unknownLanguagesStayEnglish();
 
 private:
@@ -490,60 +486,70 @@ void LanguageTest::germanWorksheetSaysWhyASheetCodeIsRefused()
     QCOMPARE(sheet->announcer->Text(), refusal);
 }
 
-void LanguageTest::translatedCaptionsFitTheirControls_data()
+void LanguageTest::everyTextShowsWholeInEveryWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("level");
-    for (const char* language : {"de", "es"})
-        for (int level : {100, 200})
-            QTest::addRow("%s at %d %%", language, level) << QString::fromLatin1(language) << level;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")})
+        for (const int level : kZoomLevels)
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(language).arg(level))) << language << level;
 }
 
-void LanguageTest::translatedCaptionsFitTheirControls()
+// Every window of the program with its longest texts on show, in each
+// language at each zoom level: no caption, item, value or cell is cut off,
+// and no control covers a label's text.
+void LanguageTest::everyTextShowsWholeInEveryWindow()
 {
     QFETCH(QString, language);
     QFETCH(int, level);
     Use(language);
     OpenProgram(form, about);
     about->show();
-    Zoom* zoom = ZoomOf(*form);
-    QVERIFY(zoom);
-    zoom->SetLevel(level);
-    QCOMPARE(zoom->Level(), level);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     // Both status lines at their longest: the verdict of unequal dimensions.
     Child<QComboBox>(*form, "cols1")->setFocus();
     Type(QStringLiteral("2"));
 
-    QStringList clipped;
-    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(about.get())}) {
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            QString text;
-            QRect room = widget->contentsRect();
-            int flags = Qt::TextShowMnemonic;
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                text = label->text();
-                if (label->wordWrap()) flags |= Qt::TextWordWrap;
-            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                text = button->text();
-                // The frame of a button takes a few pixels on each side.
-                room = room.adjusted(2, 0, -2, 0);
-            }
-            if (text.isEmpty() || !widget->isVisible()) continue;
-            const QRect needed = widget->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)),
-                                                                    flags, text);
-            // A line is as high as the designed layout makes it, in every
-            // language; a wrapping text may need more lines than English.
-            const bool wraps = flags & Qt::TextWordWrap;
-            if (needed.width() > room.width() || (wraps && needed.height() > room.height()))
-                clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
-                               .arg(PathOf(widget), text)
-                               .arg(needed.width())
-                               .arg(needed.height())
-                               .arg(room.width())
-                               .arg(room.height());
-        }
-    }
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    // Practice: a task of the widest entries, an empty answer checked and a
+    // code refused, so that every line of it says something.
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = VisiblePracticeWindow();
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    practice->taskRange->setFocus();
+    Key(Qt::Key_End);
+    QCOMPARE(practice->taskRange->currentIndex(), practice->taskRange->count() - 1);
+    QTest::mouseClick(practice->newTask, Qt::LeftButton);
+    QTest::mouseClick(practice->check, Qt::LeftButton);
+    practice->codeEntry->setFocus();
+    Type(QStringLiteral("OOOOOOOO"));
+    QTest::mouseClick(practice->openCode, Qt::LeftButton);
+    QVERIFY(!practice->codeMessage->text().isEmpty());
+
+    // The worksheet window, opened from the practice window, with a sheet
+    // code refused.
+    QVERIFY(practice->worksheet);
+    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
+    WorksheetWindow* sheet = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) sheet = window;
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    sheet->sheetCodeEntry->setFocus();
+    Type(QStringLiteral("OOOOOOOOOO"));
+    QTest::mouseClick(sheet->openSheetCode, Qt::LeftButton);
+    QVERIFY(!sheet->sheetCodeMessage->text().isEmpty());
+
+    Zoom* zoom = ZoomOf(*form);
+    QVERIFY(zoom);
+    zoom->SetLevel(level);
+    QCOMPARE(zoom->Level(), level);
+
+    QStringList cut;
+    for (const QWidget* window : std::initializer_list<const QWidget*>{form.get(), about.get(), practice, sheet})
+        cut << shown_whole::CutTexts(*window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     // The status lines grow with their text, and stop short of "Do it!".
     const QRect go = Child(*form, "butGo")->geometry();

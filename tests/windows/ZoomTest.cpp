@@ -16,7 +16,9 @@
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/Frames.h"
 #include "windows/controls/StepLogView.h"
+#include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
+#include "windows/worksheet/WorksheetWindow.h"
 #include "workbench/Exceptions.h"
 
 #include <QAbstractItemView>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -85,6 +88,13 @@ void CtrlWheel(QWidget* widget, int notches)
     QApplication::sendEvent(widget, &wheel);
 }
 
+QWidget* TopLevel(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
+    return nullptr;
+}
+
 } // namespace
 
 class ZoomTest : public QObject {
@@ -105,6 +115,7 @@ private slots:
     void errorReportTextIsZoomed();
     void anotherWindowFollowsTheZoom();
     void practiceWindowZoomsWithTheOthers();
+    void worksheetShowsAsManyTasksAtEveryLevel();
     void levelIsKeptForTheNextStart();
     void keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits();
     void settingsThatCannotBeKeptAreSaidOnce();
@@ -452,9 +463,7 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_T);
-    QWidget* practice = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("PracticeWindow")) practice = window;
+    QWidget* practice = TopLevel("PracticeWindow");
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     QCOMPARE(practice->font().pixelSize(), Zoomed(11, 150));
@@ -466,6 +475,37 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
     CtrlWheel(practice, -1);
     QCOMPARE(TheZoom().Level(), 100);
     QCOMPARE(practice->font().pixelSize(), 11);
+}
+
+// The worksheet's list of tasks keeps its least height in lines, not in
+// pixels: zoomed, it shows as many tasks as at the designed size, each
+// line taller.
+void ZoomTest::worksheetShowsAsManyTasksAtEveryLevel()
+{
+    PressKey(Qt::Key_T);
+    auto* practice = qobject_cast<PracticeWindow*>(TopLevel("PracticeWindow"));
+    QVERIFY(practice && practice->worksheet);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
+    auto* sheet = qobject_cast<WorksheetWindow*>(TopLevel("WorksheetWindow"));
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QListWidget* list = sheet->taskList;
+    QVERIFY(list->count() >= 10);
+    const auto tasksShown = [list] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return list->viewport()->height() / list->sizeHintForRow(0);
+    };
+    const int designed = tasksShown();
+    QVERIFY(designed >= 5);
+    for (const int level : {150, 250}) {
+        TheZoom().SetLevel(level);
+        QCOMPARE(TheZoom().Level(), level);
+        QCOMPARE(sheet->font().pixelSize(), Zoomed(11, level));
+        QVERIFY2(
+            tasksShown() >= designed,
+            qPrintable(QStringLiteral("%1 tasks at %2 %, %3 at 100 %").arg(tasksShown()).arg(level).arg(designed)));
+    }
 }
 
 void ZoomTest::levelIsKeptForTheNextStart()

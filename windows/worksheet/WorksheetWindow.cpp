@@ -46,6 +46,9 @@ namespace brevanta {
 namespace {
 
 constexpr int kFontPixels = 11;
+// The list of tasks shows at least this many pixels at the window's
+// designed size, about eight tasks; zoomed, as many tasks.
+constexpr int kTaskListHeight = 120;
 
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
@@ -133,8 +136,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
                          QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"), choices);
     sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"),
                          choices);
-    sheetRange = new QComboBox(choices);
-    sheetRange->setObjectName(QStringLiteral("sheetRange"));
+    sheetRange = ChoiceBox("sheetRange", choices);
     for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));
     sheetRange->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Entries"));
     sheetTitle = new QLineEdit(choices);
@@ -186,8 +188,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
     QuietFocusChanges(sheetCodeEntry);
     openSheetCode = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Open"), "openSheetCode", this);
-    sheetCodeMessage = MakeLabel({}, "sheetCodeMessage", this);
-    sheetCodeMessage->setWordWrap(true);
+    sheetCodeMessage = MakeWrappedLabel("sheetCodeMessage", this);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(sheetCode);
     codeRow->addStretch(1);
@@ -205,7 +206,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     taskList->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Tasks"));
     taskList->setAccessibleDescription(
         QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
-    taskList->setMinimumHeight(120);
+    taskList->setMinimumHeight(kTaskListHeight);
     QLabel* tasksLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Tas&ks:"), "", this);
     tasksLabel->setBuddy(taskList);
     openTask = MakeButton(QCoreApplication::translate("WorksheetWindow", "Open in p&ractice"), "openTask", this);
@@ -294,6 +295,7 @@ void WorksheetWindow::ShowInFront()
 void WorksheetWindow::SetZoom(double factor)
 {
     setFont(LayoutFont("MS Sans Serif", static_cast<int>(std::lround(kFontPixels * factor))));
+    taskList->setMinimumHeight(static_cast<int>(std::lround(kTaskListHeight * factor)));
 }
 
 WorksheetSettings WorksheetWindow::ChosenSettings() const
