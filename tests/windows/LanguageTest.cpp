@@ -70,6 +70,13 @@ bool HasWords(const QString& text)
 
 using shown_whole::PathOf;
 
+// Whether `text` is the name of a shortcut as Qt writes it ("Ctrl+P").
+bool IsShortcutName(const QString& text)
+{
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::NativeText);
+    return !keys.isEmpty() && keys.toString(QKeySequence::NativeText) == text;
+}
+
 // Every text of `window` a user sees or hears: captions, titles, items,
 // tooltips and placeholders, the lines of lists and grids, the names and
 // descriptions assistive technology reads (of the controls and of their
@@ -85,7 +92,9 @@ public:
     {
         if (!accessible || depth > 2) return;
         Add(accessible->text(QAccessible::Name), where, "accessible name");
-        Add(accessible->text(QAccessible::Description), where, "accessible description");
+        // Qt describes a control by its tooltip, which may name its keys.
+        if (const QString description = accessible->text(QAccessible::Description); !IsShortcutName(description))
+            Add(description, where, "accessible description");
         // Cells, lines and headers have no widget of their own.
         for (int i = 0; i < accessible->childCount(); ++i) {
             QAccessibleInterface* child = accessible->child(i);
@@ -114,7 +123,8 @@ public:
                     for (int col = 0; col < model->columnCount(); ++col)
                         Add(model->index(row, col).data().toString(), widget, "line");
             }
-            Add(widget->toolTip(), widget, "tooltip");
+            // A tooltip that names a shortcut is worded by Qt's own catalog.
+            if (!IsShortcutName(widget->toolTip())) Add(widget->toolTip(), widget, "tooltip");
             AddAccessible(QAccessible::queryAccessibleInterface(widget), widget, 0);
         }
         // After a tab, a menu entry shows its shortcut, worded by Qt's own
@@ -230,6 +240,8 @@ private slots:
     void germanWorksheetSaysWhyASheetCodeIsRefused();
     void everyTextShowsWholeInEveryWindow_data();
     void everyTextShowsWholeInEveryWindow();
+    void tooltipsNameTheirKeysAsTheMenusDo_data();
+    void tooltipsNameTheirKeysAsTheMenusDo();
     void unknownLanguagesStayEnglish();
 
 private:
@@ -556,6 +568,50 @@ void LanguageTest::everyTextShowsWholeInEveryWindow()
     for (const char* status : {"stat1", "stat2"})
         QVERIFY2(!Child(*form, status)->geometry().intersects(go),
                  qPrintable(QStringLiteral("%1 reaches into Do it!").arg(QLatin1String(status))));
+}
+
+void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A button's tooltip names its keys in the words of the language, as the
+// main window's menu names the same keys after its entries: Qt's own.
+void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
+{
+    QFETCH(QString, language);
+    Use(language);
+    OpenProgram(form, about);
+    // The keys a menu entry of the main window shows after its tab.
+    const auto inMenu = [this](const QKeySequence& keys) {
+        for (const QAction* action : form->findChildren<QAction*>())
+            if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
+                return action->text().section(u'\t', 1);
+        return QString();
+    };
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = VisiblePracticeWindow();
+    QVERIFY(practice && practice->worksheet);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
+    WorksheetWindow* sheet = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) sheet = window;
+    QVERIFY(sheet);
+
+    const QKeySequence print(Qt::CTRL | Qt::Key_P);
+    const QKeySequence pdf(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QVERIFY(!inMenu(print).isEmpty());
+    QCOMPARE(sheet->printSheet->toolTip(), inMenu(print));
+    QCOMPARE(sheet->exportPdf->toolTip(), inMenu(pdf));
+    // The keys of buttons without an entry in the main window's menu, read
+    // back in the same words, are the keys that press them.
+    const auto keysOf = [](const QWidget* button) {
+        return QKeySequence::fromString(button->toolTip(), QKeySequence::NativeText);
+    };
+    QCOMPARE(keysOf(sheet->exportQuiz), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QCOMPARE(keysOf(practice->check), QKeySequence(Qt::CTRL | Qt::Key_Enter));
 }
 
 void LanguageTest::unknownLanguagesStayEnglish()

@@ -186,7 +186,6 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     // Checking, and what it found.
     check = new QPushButton(QCoreApplication::translate("PracticeWindow", "C&heck"), this);
     check->setObjectName(QStringLiteral("check"));
-    check->setToolTip(QCoreApplication::translate("PracticeWindow", "Ctrl+Enter"));
     showSteps = new QPushButton(QCoreApplication::translate("PracticeWindow", "Show the &steps"), this);
     showSteps->setObjectName(QStringLiteral("showSteps"));
     showSteps->setAccessibleDescription(QCoreApplication::translate(
@@ -232,8 +231,10 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     connect(showSteps, &QPushButton::clicked, this, [this] { ShowStepsClick(); });
     // Enter in a cell is dropped like any other control character, so the
     // keyboard checks with Ctrl+Enter from anywhere in the window.
+    // The tooltip names the first, worded by Qt ("Strg+Enter").
     auto* checkKeys = new QAction(this);
-    checkKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    checkKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    check->setToolTip(checkKeys->shortcut().toString(QKeySequence::NativeText));
     checkKeys->setShortcutContext(Qt::WindowShortcut);
     connect(checkKeys, &QAction::triggered, this, [this] { CheckClick(); });
     addAction(checkKeys);

@@ -212,12 +212,9 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     openTask = MakeButton(QCoreApplication::translate("WorksheetWindow", "Open in p&ractice"), "openTask", this);
 
     printSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Print\u2026"), "printSheet", this);
-    printSheet->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+P"));
     exportPdf = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export P&DF\u2026"), "exportPdf", this);
-    exportPdf->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+E"));
     exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz",
                             this);
-    exportQuiz->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+M"));
     auto* outputs = new QHBoxLayout;
     outputs->addWidget(printSheet);
     outputs->addWidget(exportPdf);
@@ -243,18 +240,22 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
                               openSheetCode, taskList,   openTask,   printSheet, exportPdf,  exportQuiz};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    const auto shortcut = [this](const QKeySequence& keys, void (WorksheetWindow::*click)()) {
+    // Each button's tooltip names its keys, worded by Qt ("Strg+P").
+    const auto shortcut = [this](QPushButton* button, const QList<QKeySequence>& keys,
+                                 void (WorksheetWindow::*click)()) {
         auto* action = new QAction(this);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
         addAction(action);
+        button->setToolTip(keys.front().toString(QKeySequence::NativeText));
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &WorksheetWindow::PrintClick);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &WorksheetWindow::ExportPdfClick);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &WorksheetWindow::ExportQuizClick);
+    shortcut(printSheet, StandardShortcuts(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+             &WorksheetWindow::PrintClick);
+    shortcut(exportPdf, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &WorksheetWindow::ExportPdfClick);
+    shortcut(exportQuiz, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)}, &WorksheetWindow::ExportQuizClick);
     auto* close = new QAction(this);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcuts(StandardShortcuts(QKeySequence::Cancel, {QKeySequence(Qt::Key_Escape)}));
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
