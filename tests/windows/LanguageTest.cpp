@@ -194,13 +194,6 @@ void OpenThroughTheMenu(const QString& path)
     SetWorkFileChooser({});
 }
 
-PracticeWindow* VisiblePracticeWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<PracticeWindow*>(widget); window && window->isVisible()) return window;
-    return nullptr;
-}
-
 // Opens the worksheet window from the main window's menu by the keyboard:
 // the entry whose caption holds `caption`, whatever the language wraps
 // around it.
@@ -221,9 +214,7 @@ WorksheetWindow* OpenWorksheetFromMenu(QWidget& form, const QString& caption)
         QTest::keyClick(menu, Qt::Key_Return);
     });
     Key(Qt::Key_F10, {}, Qt::ShiftModifier);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) return window;
-    return nullptr;
+    return ShownWindow<WorksheetWindow>();
 }
 
 } // namespace
@@ -399,7 +390,7 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Key(Qt::Key_T, {}, Qt::ControlModifier);
-    PracticeWindow* practice = VisiblePracticeWindow();
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     QTest::mouseClick(Child<QPushButton>(*practice, "newTask"), Qt::LeftButton);
@@ -526,7 +517,7 @@ void LanguageTest::everyTextShowsWholeInEveryWindow()
     // Practice: a task of the widest entries, an empty answer checked and a
     // code refused, so that every line of it says something.
     Key(Qt::Key_T, {}, Qt::ControlModifier);
-    PracticeWindow* practice = VisiblePracticeWindow();
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     practice->taskRange->setFocus();
@@ -541,11 +532,7 @@ void LanguageTest::everyTextShowsWholeInEveryWindow()
 
     // The worksheet window, opened from the practice window, with a sheet
     // code refused.
-    QVERIFY(practice->worksheet);
-    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
-    WorksheetWindow* sheet = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) sheet = window;
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
     QVERIFY(sheet);
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     sheet->sheetCodeEntry->setFocus();
@@ -591,13 +578,10 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
         return QString();
     };
     Key(Qt::Key_T, {}, Qt::ControlModifier);
-    PracticeWindow* practice = VisiblePracticeWindow();
-    QVERIFY(practice && practice->worksheet);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
-    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
-    WorksheetWindow* sheet = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) sheet = window;
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
     QVERIFY(sheet);
 
     const QKeySequence print(Qt::CTRL | Qt::Key_P);

@@ -35,14 +35,9 @@ QByteArray startLcTime;
 WorksheetWindow* OpenWorksheet()
 {
     Key(Qt::Key_T, {}, Qt::ControlModifier);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* practice = qobject_cast<PracticeWindow*>(widget); practice && practice->isVisible()) {
-            if (!QTest::qWaitForWindowActive(practice) || !practice->worksheet) return nullptr;
-            QTest::mouseClick(practice->worksheet, Qt::LeftButton);
-        }
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* sheet = qobject_cast<WorksheetWindow*>(widget); sheet && sheet->isVisible()) return sheet;
-    return nullptr;
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    if (!practice || !QTest::qWaitForWindowActive(practice)) return nullptr;
+    return OpenWorksheetFrom(*practice);
 }
 
 } // namespace

@@ -88,13 +88,6 @@ void CtrlWheel(QWidget* widget, int notches)
     QApplication::sendEvent(widget, &wheel);
 }
 
-QWidget* TopLevel(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-    return nullptr;
-}
-
 } // namespace
 
 class ZoomTest : public QObject {
@@ -463,7 +456,7 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_T);
-    QWidget* practice = TopLevel("PracticeWindow");
+    QWidget* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     QCOMPARE(practice->font().pixelSize(), Zoomed(11, 150));
@@ -483,11 +476,10 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
 void ZoomTest::worksheetShowsAsManyTasksAtEveryLevel()
 {
     PressKey(Qt::Key_T);
-    auto* practice = qobject_cast<PracticeWindow*>(TopLevel("PracticeWindow"));
-    QVERIFY(practice && practice->worksheet);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
-    QTest::mouseClick(practice->worksheet, Qt::LeftButton);
-    auto* sheet = qobject_cast<WorksheetWindow*>(TopLevel("WorksheetWindow"));
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
     QVERIFY(sheet);
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     QListWidget* list = sheet->taskList;
