@@ -131,10 +131,6 @@
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <source>Ctrl+Enter</source>
-        <translation>Strg+Eingabe</translation>
-    </message>
-    <message>
         <source>Show the &amp;steps</source>
         <translation>&amp;Rechenweg zeigen</translation>
     </message>
@@ -592,24 +588,12 @@ Für den Algebra-Leistungskurs</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation>Strg+P</translation>
-    </message>
-    <message>
         <source>Export P&amp;DF…</source>
         <translation>&amp;PDF exportieren…</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+E</source>
-        <translation>Strg+Umschalt+E</translation>
-    </message>
-    <message>
         <source>Export Moodle &amp;quiz…</source>
         <translation>&amp;Moodle-Test exportieren…</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+M</source>
-        <translation>Strg+Umschalt+M</translation>
     </message>
     <message>
         <source>Worksheet %1</source>

@@ -131,10 +131,6 @@
         <translation>Co&amp;mprobar</translation>
     </message>
     <message>
-        <source>Ctrl+Enter</source>
-        <translation>Ctrl+Intro</translation>
-    </message>
-    <message>
         <source>Show the &amp;steps</source>
         <translation>Mostrar los pa&amp;sos</translation>
     </message>
@@ -592,24 +588,12 @@ Para Álgebra Avanzada</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
         <source>Export P&amp;DF…</source>
         <translation>Exportar P&amp;DF…</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+E</source>
-        <translation>Ctrl+Mayús+E</translation>
-    </message>
-    <message>
         <source>Export Moodle &amp;quiz…</source>
         <translation>Exportar cuestionario de M&amp;oodle…</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+M</source>
-        <translation>Ctrl+Mayús+M</translation>
     </message>
     <message>
         <source>Worksheet %1</source>

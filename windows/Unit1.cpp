@@ -59,6 +59,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
+// The least room a caption leaves before its box: the room the English
+// "Columns" leaves before the columns box.
+constexpr int kCaptionRoom = 4;
+
+// A caption longer than the English one (Spanish "Columnas") grows to the
+// left, into the free room before it, rather than under its box.
+void KeepBeforeBuddy(QLabel& caption)
+{
+    const int overrun = caption.geometry().right() + 1 + kCaptionRoom - caption.buddy()->x();
+    if (overrun > 0) caption.move(caption.x() - overrun, caption.y());
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -288,6 +300,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Label11->setBuddy(cols1);
     Label12->setBuddy(rows2);
     Label13->setBuddy(cols2);
+    for (QLabel* caption : {Label10, Label11, Label12, Label13}) KeepBeforeBuddy(*caption);
 
     QWidget* const tabOrder[] = {m1,    m2,      rows1,   cols1,   rows2, cols2,  m3,
                                  butGo, Button1, Button2, Button3, Memo1, Button4};

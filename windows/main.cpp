@@ -34,10 +34,13 @@ int main(int argc, char* argv[])
         break;
     }
 
+    const QString language = brevanta::RunLanguage(commandLine.language);
+    // Before the application object, which reads the desktop's locale.
+    brevanta::PrepareSystemLocale(language);
     QApplication application(argc, argv);
     // Before any text is worded: the windows, the workbench's captions and
     // what the start may have to say.
-    brevanta::InstallLanguage(brevanta::RunLanguage(commandLine.language), brevanta::ProgramCatalogFolders());
+    brevanta::InstallLanguage(language, brevanta::ProgramCatalogFolders());
     const brevanta::StartOptions options = brevanta::ReadStartOptions(commandLine);
     if (!options.warning.isEmpty())
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(options.warning));

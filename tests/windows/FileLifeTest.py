@@ -7,22 +7,19 @@ anew with the same file and reads both matrices and the four sizes over the
 accessibility bus, as a screen reader would. The second run must show what
 the first one saved.
 
-Usage: dbus-run-session -- python3 FileLifeTest.py PROGRAM
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 FileLifeTest.py PROGRAM
 """
 
 import os
-import signal
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ScreenReaderTest import (WINDOW_TITLE, Failure, Program, check, descendants,  # noqa: E402
-                              display_messages, start_display, stop_all, text_of, wait_for)
+import desktop_session  # noqa: E402
+from desktop_session import Program, descendants, focus_window, text_of, wait_for  # noqa: E402
 
-TIME_LIMIT = 120
+WINDOW_TITLE = "Brevanta by Tolvey"
 
 FILE = """{
   "version": 1,
@@ -47,93 +44,61 @@ def shown(tree):
     return seen
 
 
-def start(program_path, env, started, file):
-    program = subprocess.Popen([program_path, file], env=env)
-    started.append(program)
-    import pyatspi
-    return program, Program(pyatspi, program)
+class FileLifeTest(desktop_session.AccessibleDesktopTest):
+    TIME_LIMIT = 120
 
-
-def run(program_path):
-    with tempfile.TemporaryDirectory(prefix="brevanta-file-life-") as tmp:
-        runtime = os.path.join(tmp, "runtime")
-        config = os.path.join(tmp, "config")
+    def setUp(self):
+        super().setUp()
+        runtime = os.path.join(self.tmp, "runtime")
+        config = os.path.join(self.tmp, "config")
         os.mkdir(runtime, 0o700)
         os.mkdir(config, 0o700)
-        xvfb_messages = os.path.join(tmp, "xvfb.log")
-        started = []
-        failed = True
-        try:
-            display = start_display(started, xvfb_messages)
-            env = dict(os.environ, DISPLAY=display)
-            started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            os.environ["DISPLAY"] = display
-            program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                               XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
-            if "ASAN_OPTIONS" in program_env:
-                program_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-            path = os.path.join(tmp, "lesson.brevanta")
-            with open(path, "w") as file:
-                file.write(FILE)
+        self.program_env = desktop_session.program_environment(self.env, XDG_RUNTIME_DIR=runtime,
+                                                               XDG_CONFIG_HOME=config)
 
-            # The first run shows the file.
-            first, tree = start(program_path, program_env, started, path)
-            opened = wait_for(lambda: shown(tree)["Rows of matrix 1"] == "2" and shown(tree), "the file's sizes")
-            check("Matrix 1, row 1, column 1=1" in opened["Matrix 1"] and "6, row 2, column 3" in opened["Matrix 1"]
-                  and "Matrix 2, row 1, column 1=-7" in opened["Matrix 2"] and len(opened["Matrix 2"]) == 6,
-                  "the first run shows %r" % opened)
+    def start(self, file):
+        program = subprocess.Popen([self.program, file], env=self.program_env)
+        self.started.append(program)
+        return program, Program(program, WINDOW_TITLE)
 
-            # A typed 9 in matrix 1's first cell, then Ctrl+S.
-            window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % WINDOW_TITLE], env=env,
-                                       capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
-            subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=env, timeout=20, check=True)
-            wait_for(lambda: shown(tree)["Matrix 1"] and True, "the grid")
-            subprocess.run(["xdotool", "key", "--delay", "100", "9"], env=env, timeout=20, check=True)
-            wait_for(lambda: "Matrix 1, row 1, column 1=9" in shown(tree)["Matrix 1"], "the typed 9 in matrix 1")
-            before = open(path).read()
-            subprocess.run(["xdotool", "key", "ctrl+s"], env=env, timeout=20, check=True)
-            wait_for(lambda: open(path).read() != before, "the save")
-            saved = shown(tree)
+    def test_a_saved_file_opens_as_it_was_saved_in_the_next_run(self):
+        path = os.path.join(self.tmp, "lesson.brevanta")
+        with open(path, "w") as file:
+            file.write(FILE)
 
-            # Exit: nothing unsaved, so no question, and the program ends.
-            tree.press("Exit")
-            code = first.wait(timeout=15)
-            check(code == 0, "the first run ended with %d" % code)
+        # The first run shows the file.
+        first, tree = self.start(path)
+        opened = wait_for(lambda: shown(tree)["Rows of matrix 1"] == "2" and shown(tree), "the file's sizes")
+        self.assertIn("Matrix 1, row 1, column 1=1", opened["Matrix 1"], opened)
+        self.assertIn("6, row 2, column 3", opened["Matrix 1"], opened)
+        self.assertIn("Matrix 2, row 1, column 1=-7", opened["Matrix 2"], opened)
+        self.assertEqual(len(opened["Matrix 2"]), 6, opened)
 
-            # A new run with the file shows what the first one saved; the
-            # file kept the cell hidden by matrix 1's two rows.
-            _, tree = start(program_path, program_env, started, path)
-            wait_for(lambda: shown(tree)["Rows of matrix 1"] == "2", "the file's sizes in the second run")
-            again = shown(tree)
-            check(again == saved, "the second run shows %r, the first saved %r" % (again, saved))
-            check("[9, 2, 3]" in open(path).read() and "[0, 0, 42]" in open(path).read(),
-                  "the saved file: %s" % open(path).read())
-            print("file life test: all checks passed")
-            failed = False
-            return 0
-        finally:
-            stop_all(started)
-            if failed:
-                print(display_messages(xvfb_messages), file=sys.stderr)
+        # A typed 9 in matrix 1's first cell, then Ctrl+S.
+        focus_window(self.env, WINDOW_TITLE)
+        wait_for(lambda: shown(tree)["Matrix 1"] and True, "the grid")
+        desktop_session.xdotool(self.env, "key", "--delay", "100", "9")
+        wait_for(lambda: "Matrix 1, row 1, column 1=9" in shown(tree)["Matrix 1"], "the typed 9 in matrix 1")
+        with open(path) as file:
+            before = file.read()
+        desktop_session.xdotool(self.env, "key", "ctrl+s")
+        wait_for(lambda: open(path).read() != before, "the save")
+        saved = shown(tree)
 
+        # Exit: nothing unsaved, so no question, and the program ends.
+        tree.press("Exit")
+        self.assertEqual(first.wait(timeout=15), 0, "the first run's exit status")
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-
-    def out_of_time(*_):
-        raise Failure("no result within %d seconds" % TIME_LIMIT)
-
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(TIME_LIMIT)
-    try:
-        return run(sys.argv[1])
-    except Failure as failure:
-        print("file life test FAILED: %s" % failure, file=sys.stderr)
-        return 1
+        # A new run with the file shows what the first one saved; the file
+        # kept the cell hidden by matrix 1's two rows.
+        _, tree = self.start(path)
+        wait_for(lambda: shown(tree)["Rows of matrix 1"] == "2", "the file's sizes in the second run")
+        self.assertEqual(shown(tree), saved)
+        with open(path) as file:
+            written = file.read()
+        self.assertIn("[9, 2, 3]", written)
+        self.assertIn("[0, 0, 42]", written)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    desktop_session.main()

@@ -37,6 +37,13 @@ void Redo(bool y)
     else Key(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+// "\t" and the keys a menu shows for Redo: the platform's first standard
+// key for it.
+QString RedoKeys()
+{
+    return u'\t' + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+}
+
 // The visible entries of a menu, separators left out.
 QStringList Entries(const QMenu& menu)
 {
@@ -83,6 +90,8 @@ private slots:
     void cellEditsAreStepsNamedForWhatTheyDid();
     void editMenusUndoTheProgramsSteps();
     void withNothingToUndoTheKeysDoNothing();
+    void everyUndoAndRedoKeyOfThePlatformWorks_data();
+    void everyUndoAndRedoKeyOfThePlatformWorks();
 
 private:
     template <typename T = QWidget>
@@ -175,7 +184,7 @@ void HistoryTest::typingIsUndoneAndRedoneFromEveryPlace()
     QCOMPARE(State(), before);
     QCOMPARE(Announced(), QStringLiteral("Undid typing in matrix 1"));
     QVERIFY(!Action("undo")->isEnabled());
-    QCOMPARE(Action("redo")->text(), QStringLiteral("Redo typing in matrix 1\tCtrl+Shift+Z"));
+    QCOMPARE(Action("redo")->text(), QStringLiteral("Redo typing in matrix 1") + RedoKeys());
     Redo(redoByY);
     QCOMPARE(State(), typed);
     QCOMPARE(Announced(), QStringLiteral("Redid typing in matrix 1"));
@@ -327,7 +336,8 @@ void HistoryTest::editMenusUndoTheProgramsSteps()
     QLineEdit* editor = Grid("m1")->Editor();
     WithMenu(editor, [&](QMenu& menu) {
         const QStringList entries = Entries(menu);
-        QCOMPARE(entries.mid(0, 2), (QStringList{"Undo typing in matrix 1\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
+        QCOMPARE(entries.mid(0, 2),
+                 (QStringList{"Undo typing in matrix 1\tCtrl+Z", QStringLiteral("Redo") + RedoKeys()}));
         QCOMPARE(entries.filter(QStringLiteral("Undo")).size(), 1);
         Choose(menu, QStringLiteral("Undo typing"));
     });
@@ -338,7 +348,8 @@ void HistoryTest::editMenusUndoTheProgramsSteps()
     auto* cols1 = Control<QComboBox>("cols1");
     WithMenu(cols1->lineEdit(), [&](QMenu& menu) {
         const QStringList entries = Entries(menu);
-        QCOMPARE(entries.mid(0, 2), (QStringList{"Undo\tCtrl+Z", "Redo typing in matrix 1\tCtrl+Shift+Z"}));
+        QCOMPARE(entries.mid(0, 2),
+                 (QStringList{"Undo\tCtrl+Z", QStringLiteral("Redo typing in matrix 1") + RedoKeys()}));
         Choose(menu, QStringLiteral("Redo typing"));
     });
     QCOMPARE(editor->text(), QStringLiteral("9"));
@@ -349,7 +360,8 @@ void HistoryTest::editMenusUndoTheProgramsSteps()
         const QStringList entries = Entries(menu);
         const qsizetype undo = entries.indexOf(QStringLiteral("Undo typing in matrix 1\tCtrl+Z"));
         QVERIFY2(undo > 0, qPrintable(entries.join(QLatin1Char('|'))));
-        QCOMPARE(entries.mid(undo, 2), (QStringList{"Undo typing in matrix 1\tCtrl+Z", "Redo\tCtrl+Shift+Z"}));
+        QCOMPARE(entries.mid(undo, 2),
+                 (QStringList{"Undo typing in matrix 1\tCtrl+Z", QStringLiteral("Redo") + RedoKeys()}));
     });
 }
 
@@ -370,6 +382,54 @@ void HistoryTest::withNothingToUndoTheKeysDoNothing()
     Undo();
     QCOMPARE(State(), before);
     QCOMPARE(Control<QComboBox>("rows2")->currentText(), QStringLiteral("3"));
+}
+
+void HistoryTest::everyUndoAndRedoKeyOfThePlatformWorks_data()
+{
+    QTest::addColumn<QKeySequence>("undo");
+    QTest::addColumn<QKeySequence>("redo");
+    QTest::addColumn<QByteArray>("place");
+    // The platform's standard keys, and the keys the program has always had.
+    const auto with = [](QList<QKeySequence> keys, const QList<QKeySequence>& more) {
+        for (const QKeySequence& key : more)
+            if (!keys.contains(key)) keys << key;
+        return keys;
+    };
+    const QList<QKeySequence> undos = with(QKeySequence::keyBindings(QKeySequence::Undo),
+                                           {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    const QList<QKeySequence> redos = with(
+        QKeySequence::keyBindings(QKeySequence::Redo),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (const QKeySequence& undo : undos)
+        for (const QKeySequence& redo : redos)
+            for (const char* place : {"m1", "cols2", "m3"})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2 in %3").arg(undo.toString(), redo.toString(), QLatin1String(place))))
+                    << undo << redo << QByteArray(place);
+}
+
+// Each key undoes or redoes the program's step wherever the focus is, in a
+// cell editor and a box too, where the edit field would take it for its own.
+void HistoryTest::everyUndoAndRedoKeyOfThePlatformWorks()
+{
+    QFETCH(QKeySequence, undo);
+    QFETCH(QKeySequence, redo);
+    QFETCH(QByteArray, place);
+    const auto press = [](const QKeySequence& keys) {
+        const QKeyCombination key = keys[0];
+        Key(key.key(), {}, key.keyboardModifiers());
+    };
+    ClickCell(Grid("m1"), 1, 0);
+    const QStringList before = State();
+    Type(QStringLiteral("-47"));
+    const QStringList typed = State();
+    Control(place.constData())->setFocus();
+    press(undo);
+    QCOMPARE(State(), before);
+    QCOMPARE(Announced(), QStringLiteral("Undid typing in matrix 1"));
+    press(redo);
+    QCOMPARE(State(), typed);
+    QCOMPARE(Announced(), QStringLiteral("Redid typing in matrix 1"));
 }
 
 QTEST_MAIN(HistoryTest)

@@ -1,9 +1,11 @@
 // The windows in other languages: in a pseudo-translation that wraps every
 // marked text in [! and !], nothing shown or spoken may be left unwrapped;
 // in German the windows, the log and an error read German over the
-// accessibility tree; in German and Spanish every caption fits its control.
+// accessibility tree; in every language and at every zoom level each window
+// shows its texts whole.
 #include "FileFaults.h"
 #include "ProgramWindows.h"
+#include "ShownWhole.h"
 #include "WindowTestSupport.h"
 
 #include "windows/Languages.h"
@@ -17,6 +19,7 @@
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetWindow.h"
+#include "workbench/view/Zoom.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -65,13 +68,13 @@ bool HasWords(const QString& text)
     return false;
 }
 
-QString PathOf(const QObject* object)
+using shown_whole::PathOf;
+
+// Whether `text` is the name of a shortcut as Qt writes it ("Ctrl+P").
+bool IsShortcutName(const QString& text)
 {
-    QStringList names;
-    for (; object; object = object->parent())
-        names.prepend(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
-                                                     : object->objectName());
-    return names.join(QLatin1Char('/'));
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::NativeText);
+    return !keys.isEmpty() && keys.toString(QKeySequence::NativeText) == text;
 }
 
 // Every text of `window` a user sees or hears: captions, titles, items,
@@ -89,7 +92,9 @@ public:
     {
         if (!accessible || depth > 2) return;
         Add(accessible->text(QAccessible::Name), where, "accessible name");
-        Add(accessible->text(QAccessible::Description), where, "accessible description");
+        // Qt describes a control by its tooltip, which may name its keys.
+        if (const QString description = accessible->text(QAccessible::Description); !IsShortcutName(description))
+            Add(description, where, "accessible description");
         // Cells, lines and headers have no widget of their own.
         for (int i = 0; i < accessible->childCount(); ++i) {
             QAccessibleInterface* child = accessible->child(i);
@@ -118,7 +123,8 @@ public:
                     for (int col = 0; col < model->columnCount(); ++col)
                         Add(model->index(row, col).data().toString(), widget, "line");
             }
-            Add(widget->toolTip(), widget, "tooltip");
+            // A tooltip that names a shortcut is worded by Qt's own catalog.
+            if (!IsShortcutName(widget->toolTip())) Add(widget->toolTip(), widget, "tooltip");
             AddAccessible(QAccessible::queryAccessibleInterface(widget), widget, 0);
         }
         // After a tab, a menu entry shows its shortcut, worded by Qt's own
@@ -188,13 +194,6 @@ void OpenThroughTheMenu(const QString& path)
     SetWorkFileChooser({});
 }
 
-PracticeWindow* VisiblePracticeWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<PracticeWindow*>(widget); window && window->isVisible()) return window;
-    return nullptr;
-}
-
 // Opens the worksheet window from the main window's menu by the keyboard:
 // the entry whose caption holds `caption`, whatever the language wraps
 // around it.
@@ -215,9 +214,7 @@ WorksheetWindow* OpenWorksheetFromMenu(QWidget& form, const QString& caption)
         QTest::keyClick(menu, Qt::Key_Return);
     });
     Key(Qt::Key_F10, {}, Qt::ShiftModifier);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->isVisible()) return window;
-    return nullptr;
+    return ShownWindow<WorksheetWindow>();
 }
 
 } // namespace
@@ -232,8 +229,10 @@ private slots:
     void pseudoTranslationLeavesNothingUnwrapped();
     void germanStartReadsGermanOverTheAccessibilityTree();
     void germanWorksheetSaysWhyASheetCodeIsRefused();
-    void translatedCaptionsFitTheirControls_data();
-    void translatedCaptionsFitTheirControls();
+    void everyTextShowsWholeInEveryWindow_data();
+    void everyTextShowsWholeInEveryWindow();
+    void tooltipsNameTheirKeysAsTheMenusDo_data();
+    void tooltipsNameTheirKeysAsTheMenusDo();
     void unknownLanguagesStayEnglish();
 
 private:
@@ -391,7 +390,7 @@ void LanguageTest::pseudoTranslationLeavesNothingUnwrapped()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Key(Qt::Key_T, {}, Qt::ControlModifier);
-    PracticeWindow* practice = VisiblePracticeWindow();
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     QTest::mouseClick(Child<QPushButton>(*practice, "newTask"), Qt::LeftButton);
@@ -490,66 +489,113 @@ void LanguageTest::germanWorksheetSaysWhyASheetCodeIsRefused()
     QCOMPARE(sheet->announcer->Text(), refusal);
 }
 
-void LanguageTest::translatedCaptionsFitTheirControls_data()
+void LanguageTest::everyTextShowsWholeInEveryWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("level");
-    for (const char* language : {"de", "es"})
-        for (int level : {100, 200})
-            QTest::addRow("%s at %d %%", language, level) << QString::fromLatin1(language) << level;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")})
+        for (const int level : kZoomLevels)
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(language).arg(level))) << language << level;
 }
 
-void LanguageTest::translatedCaptionsFitTheirControls()
+// Every window of the program with its longest texts on show, in each
+// language at each zoom level: no caption, item, value or cell is cut off,
+// and no control covers a label's text.
+void LanguageTest::everyTextShowsWholeInEveryWindow()
 {
     QFETCH(QString, language);
     QFETCH(int, level);
     Use(language);
     OpenProgram(form, about);
     about->show();
-    Zoom* zoom = ZoomOf(*form);
-    QVERIFY(zoom);
-    zoom->SetLevel(level);
-    QCOMPARE(zoom->Level(), level);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     // Both status lines at their longest: the verdict of unequal dimensions.
     Child<QComboBox>(*form, "cols1")->setFocus();
     Type(QStringLiteral("2"));
 
-    QStringList clipped;
-    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(about.get())}) {
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            QString text;
-            QRect room = widget->contentsRect();
-            int flags = Qt::TextShowMnemonic;
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                text = label->text();
-                if (label->wordWrap()) flags |= Qt::TextWordWrap;
-            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                text = button->text();
-                // The frame of a button takes a few pixels on each side.
-                room = room.adjusted(2, 0, -2, 0);
-            }
-            if (text.isEmpty() || !widget->isVisible()) continue;
-            const QRect needed = widget->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)),
-                                                                    flags, text);
-            // A line is as high as the designed layout makes it, in every
-            // language; a wrapping text may need more lines than English.
-            const bool wraps = flags & Qt::TextWordWrap;
-            if (needed.width() > room.width() || (wraps && needed.height() > room.height()))
-                clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
-                               .arg(PathOf(widget), text)
-                               .arg(needed.width())
-                               .arg(needed.height())
-                               .arg(room.width())
-                               .arg(room.height());
-        }
-    }
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    // Practice: a task of the widest entries, an empty answer checked and a
+    // code refused, so that every line of it says something.
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    practice->taskRange->setFocus();
+    Key(Qt::Key_End);
+    QCOMPARE(practice->taskRange->currentIndex(), practice->taskRange->count() - 1);
+    QTest::mouseClick(practice->newTask, Qt::LeftButton);
+    QTest::mouseClick(practice->check, Qt::LeftButton);
+    practice->codeEntry->setFocus();
+    Type(QStringLiteral("OOOOOOOO"));
+    QTest::mouseClick(practice->openCode, Qt::LeftButton);
+    QVERIFY(!practice->codeMessage->text().isEmpty());
+
+    // The worksheet window, opened from the practice window, with a sheet
+    // code refused.
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    sheet->sheetCodeEntry->setFocus();
+    Type(QStringLiteral("OOOOOOOOOO"));
+    QTest::mouseClick(sheet->openSheetCode, Qt::LeftButton);
+    QVERIFY(!sheet->sheetCodeMessage->text().isEmpty());
+
+    Zoom* zoom = ZoomOf(*form);
+    QVERIFY(zoom);
+    zoom->SetLevel(level);
+    QCOMPARE(zoom->Level(), level);
+
+    QStringList cut;
+    for (const QWidget* window : std::initializer_list<const QWidget*>{form.get(), about.get(), practice, sheet})
+        cut << shown_whole::CutTexts(*window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     // The status lines grow with their text, and stop short of "Do it!".
     const QRect go = Child(*form, "butGo")->geometry();
     for (const char* status : {"stat1", "stat2"})
         QVERIFY2(!Child(*form, status)->geometry().intersects(go),
                  qPrintable(QStringLiteral("%1 reaches into Do it!").arg(QLatin1String(status))));
+}
+
+void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A button's tooltip names its keys in the words of the language, as the
+// main window's menu names the same keys after its entries: Qt's own.
+void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
+{
+    QFETCH(QString, language);
+    Use(language);
+    OpenProgram(form, about);
+    // The keys a menu entry of the main window shows after its tab.
+    const auto inMenu = [this](const QKeySequence& keys) {
+        for (const QAction* action : form->findChildren<QAction*>())
+            if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
+                return action->text().section(u'\t', 1);
+        return QString();
+    };
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
+    QVERIFY(sheet);
+
+    const QKeySequence print(Qt::CTRL | Qt::Key_P);
+    const QKeySequence pdf(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QVERIFY(!inMenu(print).isEmpty());
+    QCOMPARE(sheet->printSheet->toolTip(), inMenu(print));
+    QCOMPARE(sheet->exportPdf->toolTip(), inMenu(pdf));
+    // The keys of buttons without an entry in the main window's menu, read
+    // back in the same words, are the keys that press them.
+    const auto keysOf = [](const QWidget* button) {
+        return QKeySequence::fromString(button->toolTip(), QKeySequence::NativeText);
+    };
+    QCOMPARE(keysOf(sheet->exportQuiz), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QCOMPARE(keysOf(practice->check), QKeySequence(Qt::CTRL | Qt::Key_Enter));
 }
 
 void LanguageTest::unknownLanguagesStayEnglish()

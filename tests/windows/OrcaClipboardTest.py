@@ -7,7 +7,8 @@ result, copied before any product), opens the context menu from the
 keyboard, and opens a file through the file dialog; what Orca said at each
 step is checked against its debug log.
 
-Usage: dbus-run-session -- python3 OrcaClipboardTest.py PROGRAM [--transcript FILE] [--record]
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaClipboardTest.py PROGRAM
+           [--transcript FILE] [--debug-log FILE] [--record]
 """
 
 import os
@@ -16,7 +17,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from OrcaTest import NOISE, run  # noqa: E402
+import desktop_session  # noqa: E402
+import orca_session  # noqa: E402
+from OrcaTest import NOISE  # noqa: E402
 
 MAIN = "Brevanta by Tolvey"
 
@@ -71,5 +74,10 @@ def walk(orca, w):
     w.step("matrix 2: Down", lambda: key("Down"), expect=[r"Matrix 2, row 2, column 1", r"^7 selected"])
 
 
+class OrcaClipboardTest(orca_session.OrcaWalkTest):
+    def test_copy_paste_and_a_refused_paste_by_ear(self):
+        self.walk(walk)
+
+
 if __name__ == "__main__":
-    sys.exit(run(walk, "Orca clipboard test"))
+    desktop_session.main(orca_session.add_walk_options)

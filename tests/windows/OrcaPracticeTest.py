@@ -12,7 +12,8 @@ The task 22D6VY8Q is 2 x 3 times 3 x 2 with entries from -9 to 9:
      5 -7  7  x  -8 -1  =     4 21
                  -6  7
 
-Usage: dbus-run-session -- python3 OrcaPracticeTest.py PROGRAM [--transcript FILE] [--record]
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaPracticeTest.py PROGRAM
+           [--transcript FILE] [--debug-log FILE] [--record]
 """
 
 import os
@@ -20,7 +21,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from OrcaTest import NOISE, run  # noqa: E402
+import desktop_session  # noqa: E402
+import orca_session  # noqa: E402
+from OrcaTest import NOISE  # noqa: E402
 
 MAIN = "Brevanta by Tolvey"
 PRACTICE = "Practice"
@@ -78,5 +81,11 @@ def walk(orca, w):
     w.step("back to your product", lambda: key("shift+Tab"),
            expect=[r"Your product, row 2, column 1", r"^5 selected", r"^wrong"])
 
+
+class OrcaPracticeTest(orca_session.OrcaWalkTest):
+    def test_a_task_checked_by_ear(self):
+        self.walk(walk)
+
+
 if __name__ == "__main__":
-    sys.exit(run(walk, "Orca practice test"))
+    desktop_session.main(orca_session.add_walk_options)

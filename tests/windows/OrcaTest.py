@@ -4,77 +4,28 @@
 Drives the program from the keyboard as a blind student would, and checks
 what Orca said at each step, from its debug log: moving in the grids, the
 verdict on the dimensions, "Do it!", the step log, the About window and the
-error report.
+error report; and the start of that walk with the program in German.
 
-Usage: dbus-run-session -- python3 OrcaTest.py PROGRAM [--german] [--transcript FILE] [--record]
-  --german           the start of the walk with the program in German
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaTest.py PROGRAM
+           [--transcript FILE] [--debug-log FILE] [--record] [OrcaTest.test_...]
   --transcript FILE  writes what Orca said at each step to FILE
+  --debug-log FILE   copies Orca's whole debug log to FILE
   --record           goes on past a failed check (to see what Orca says)
 """
 
-import argparse
 import os
-import re
-import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from orca_session import OrcaSession  # noqa: E402
-from ScreenReaderTest import Failure  # noqa: E402
+import desktop_session  # noqa: E402
+import orca_session  # noqa: E402
 
-TIME_LIMIT = 300
 MAIN = "Brevanta by Tolvey"
 ABOUT = "About this program"
 NOISE = r"Selection deleted|Text unselected|unselected"
 NOT_EQUAL = r"These numbers are not equal, the matrices can not be multiplied"
 EQUAL = r"These numbers are equal, the matrices can be multiplied"
-
-
-class Walk:
-    """The steps of one run and what Orca said at each."""
-
-    def __init__(self, orca, record):
-        self.orca = orca
-        self.record = record
-        self.transcript = []
-        self.failures = []
-
-    def step(self, name, act, expect=(), forbid=(), once=()):
-        """Runs act(); then each pattern of expect must have been said, none
-        of forbid, and each of once exactly once."""
-        mark = self.orca.mark()
-        errors = len(self.orca.program_errors)
-        act()
-        problems = []
-        for pattern in expect:
-            try:
-                self.orca.wait_spoken(pattern, since=mark, timeout=8)
-            except Failure as failure:
-                problems.append(str(failure))
-        said = self.orca.said_after(mark)
-        self.transcript.append((name, said + ["(program: %s)" % line for line in self.orca.program_errors[errors:]]))
-        for pattern in forbid:
-            if any(re.search(pattern, text) for text in said):
-                problems.append("Orca said %r (%r)" % (pattern, said))
-        for pattern in once:
-            count = sum(1 for text in said if re.search(pattern, text))
-            if count != 1:
-                problems.append("Orca said %r %d times (%r)" % (pattern, count, said))
-        for problem in problems:
-            message = "%s: %s" % (name, problem)
-            if not self.record:
-                raise Failure(message)
-            self.failures.append(message)
-        return said
-
-    def write(self, path):
-        with open(path, "w") as out:
-            for name, said in self.transcript:
-                out.write("%s\n" % name)
-                for text in said:
-                    out.write("    %s\n" % text)
 
 
 def walk(orca, w):
@@ -148,49 +99,14 @@ def walk_german(orca, w):
            forbid=[english])
 
 
-def run(scenario, name, time_limit=TIME_LIMIT):
-    """Runs scenario(orca, w) in a session of its own, from the command line
-    (PROGRAM [--transcript FILE] [--debug-log FILE] [--record]); the exit code."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--transcript")
-    parser.add_argument("--debug-log")
-    parser.add_argument("--record", action="store_true")
-    args = parser.parse_args()
+class OrcaTest(orca_session.OrcaWalkTest):
+    def test_whole_product_by_ear(self):
+        self.walk(walk)
 
-    def out_of_time(*_):
-        raise Failure("no result within %d seconds" % time_limit)
-
-    signal.signal(signal.SIGALRM, out_of_time)
-    # Recording waits out every check that fails; give it the time.
-    signal.alarm(time_limit * 4 if args.record else time_limit)
-    started = time.monotonic()
-    w = None
-    try:
-        with OrcaSession(args.program, log_path=args.debug_log) as orca:
-            w = Walk(orca, args.record)
-            scenario(orca, w)
-            warnings = [line for line in orca.program_errors if "Fix my children" in line]
-            if warnings and not args.record:
-                raise Failure("the program printed %d 'Fix my children' warnings" % len(warnings))
-            if warnings:
-                w.failures.append("%d 'Fix my children' warnings: %s" % (len(warnings), warnings[0]))
-    except Failure as failure:
-        print("%s FAILED: %s" % (name, failure), file=sys.stderr)
-        return 1
-    finally:
-        if w and args.transcript:
-            w.write(args.transcript)
-    for failure in w.failures:
-        print("not as expected: %s" % failure)
-    print("%s: %s in %.0f s" % (name, "all checks passed" if not w.failures else "recorded", time.monotonic() - started))
-    return 0
+    def test_start_in_german(self):
+        # Orca and the program with LANGUAGE=de.
+        self.walk(walk_german, session_env={"LANGUAGE": "de"})
 
 
 if __name__ == "__main__":
-    # --german: the program and Orca with LANGUAGE=de.
-    if "--german" in sys.argv:
-        sys.argv.remove("--german")
-        os.environ["LANGUAGE"] = "de"
-        sys.exit(run(walk_german, "Orca test in German"))
-    sys.exit(run(walk, "Orca test"))
+    desktop_session.main(orca_session.add_walk_options)

@@ -6,7 +6,8 @@ would, chooses three tasks of mixed sizes, saves the sheet as a PDF through
 the file dialog, and opens a task of the sheet in the practice window; what
 Orca said at each step is checked against its debug log.
 
-Usage: dbus-run-session -- python3 OrcaWorksheetTest.py PROGRAM [--transcript FILE] [--record]
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaWorksheetTest.py PROGRAM
+           [--transcript FILE] [--debug-log FILE] [--record]
 """
 
 import os
@@ -14,8 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from OrcaTest import run  # noqa: E402
-from orca_session import Failure  # noqa: E402
+import desktop_session  # noqa: E402
+import orca_session  # noqa: E402
 
 MAIN = "Brevanta by Tolvey"
 PRACTICE = "Practice"
@@ -51,13 +52,17 @@ def walk(orca, w):
     orca.focus_window("Export PDF")
     w.step("type the name", lambda: (key("ctrl+a"), orca.type(target)))
     w.step("save", lambda: key("Return"), expect=[r"Worksheet of 3 tasks saved as PDF, \d+ pages?"])
-    if not os.path.exists(target + ".pdf"):
-        raise Failure("no PDF at %s.pdf" % target)
+    w.test.assertTrue(os.path.exists(target + ".pdf"), "no PDF at %s.pdf" % target)
 
     # Enter on a task opens it in the practice window, and says so.
     orca.focus_window(WORKSHEET)
     w.step("open task 2", lambda: key("Return"), expect=[r"Task [2-9A-Z]{8} opened"])
 
 
+class OrcaWorksheetTest(orca_session.OrcaWalkTest):
+    def test_a_worksheet_made_by_ear(self):
+        self.walk(walk)
+
+
 if __name__ == "__main__":
-    sys.exit(run(walk, "Orca worksheet test"))
+    desktop_session.main(orca_session.add_walk_options)

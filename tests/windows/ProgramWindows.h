@@ -3,7 +3,11 @@
 #include "windows/ProgramFeatures.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/practice/PracticeWindow.h"
+#include "windows/worksheet/WorksheetWindow.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -18,6 +22,24 @@ inline void OpenProgram(std::unique_ptr<brevanta::TForm1>& form, std::unique_ptr
     brevanta::AddProgramFeatures(*form, *about);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+// The program's window of type W that shows, if any.
+template <typename W>
+W* ShownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<W*>(widget); window && window->isVisible()) return window;
+    return nullptr;
+}
+
+// The worksheet window, opened by a click on the practice window's
+// "Worksheet…".
+inline brevanta::WorksheetWindow* OpenWorksheetFrom(brevanta::PracticeWindow& practice)
+{
+    if (!practice.worksheet) return nullptr;
+    QTest::mouseClick(practice.worksheet, Qt::LeftButton);
+    return ShownWindow<brevanta::WorksheetWindow>();
 }
 
 // Takes both down, the About window first: the main window points to it.

@@ -16,7 +16,9 @@
 #include "windows/controls/DimensionCombo.h"
 #include "windows/controls/Frames.h"
 #include "windows/controls/StepLogView.h"
+#include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
+#include "windows/worksheet/WorksheetWindow.h"
 #include "workbench/Exceptions.h"
 
 #include <QAbstractItemView>
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -107,6 +110,7 @@ private slots:
     void errorReportTextIsZoomed();
     void anotherWindowFollowsTheZoom();
     void practiceWindowZoomsWithTheOthers();
+    void worksheetShowsAsManyTasksAtEveryLevel();
     void levelIsKeptForTheNextStart();
     void keptLevelTooLargeForTheScreenIsKeptAsTheOneThatFits();
     void settingsThatCannotBeKeptAreSaidOnce();
@@ -456,9 +460,7 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_Equal);
     PressKey(Qt::Key_T);
-    QWidget* practice = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("PracticeWindow")) practice = window;
+    QWidget* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     QCOMPARE(practice->font().pixelSize(), Zoomed(11, 150));
@@ -470,6 +472,36 @@ void ZoomTest::practiceWindowZoomsWithTheOthers()
     CtrlWheel(practice, -1);
     QCOMPARE(TheZoom().Level(), 100);
     QCOMPARE(practice->font().pixelSize(), 11);
+}
+
+// The worksheet's list of tasks keeps its least height in lines, not in
+// pixels: zoomed, it shows as many tasks as at the designed size, each
+// line taller.
+void ZoomTest::worksheetShowsAsManyTasksAtEveryLevel()
+{
+    PressKey(Qt::Key_T);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowActive(practice));
+    WorksheetWindow* sheet = OpenWorksheetFrom(*practice);
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QListWidget* list = sheet->taskList;
+    QVERIFY(list->count() >= 10);
+    const auto tasksShown = [list] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return list->viewport()->height() / list->sizeHintForRow(0);
+    };
+    const int designed = tasksShown();
+    QVERIFY(designed >= 5);
+    for (const int level : {150, 250}) {
+        TheZoom().SetLevel(level);
+        QCOMPARE(TheZoom().Level(), level);
+        QCOMPARE(sheet->font().pixelSize(), Zoomed(11, level));
+        QVERIFY2(
+            tasksShown() >= designed,
+            qPrintable(QStringLiteral("%1 tasks at %2 %, %3 at 100 %").arg(tasksShown()).arg(level).arg(designed)));
+    }
 }
 
 void ZoomTest::levelIsKeptForTheNextStart()

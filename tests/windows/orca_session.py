@@ -1,8 +1,9 @@
 """A session with the real Orca screen reader, for tests that check what it says.
 
-OrcaSession starts, inside the current D-Bus session (run the test under
-dbus-run-session), everything a blind user has on a desktop: a virtual X
-display, the accessibility bus, speech-dispatcher with espeak-ng sent to
+OrcaSession starts, inside the current D-Bus session and on the current
+display (run the test under dbus-run-session and
+scripts/lib/on-virtual-display.sh), everything else a blind user has on a
+desktop: the accessibility bus, speech-dispatcher with espeak-ng sent to
 ALSA's null device, Orca, and the program. Keys go to the program through
 xdotool, and what Orca speaks is read back from its debug log ("SPEECH
 OUTPUT" lines), the record of every utterance.
@@ -35,7 +36,8 @@ import tempfile
 import threading
 import time
 
-from ScreenReaderTest import Failure, check, display_messages, start_display, stop_all
+import desktop_session
+from desktop_session import Failure, display, start_accessibility_bus, stop_all
 
 # Runs Orca as its own launcher does, but has it open its debug file (the
 # first argument) buffered by line instead of in blocks.
@@ -73,12 +75,13 @@ KEY_TIMEOUT = 30
 
 
 class OrcaSession:
-    """Orca and the program on a display of their own; see the module's text."""
+    """Orca and the program on the test's display; see the module's text."""
 
-    def __init__(self, program, args=(), program_env=None, log_path=None, settle=0.6):
+    def __init__(self, program, args=(), program_env=None, log_path=None, settle=0.6, session_env=None):
         self.program_path = program
         self.program_args = list(args)
         self.extra_env = dict(program_env or {})
+        self.session_env = dict(session_env or {})  # for Orca and the program alike
         self.log_path = log_path  # Orca's whole debug log is copied here when set
         self.settle = settle      # quiet seconds after which Orca is taken to be done speaking
         self.started = []
@@ -86,7 +89,6 @@ class OrcaSession:
         self.last_line = time.monotonic()
         self.lock = threading.Lock()
         self.tmp = None
-        self.xvfb_messages = None
         self.program_errors = []
         self.log_lines = []       # Orca's debug log, line by line
         self.env = None
@@ -119,17 +121,14 @@ class OrcaSession:
         with open(os.path.join(dirs["config"], "speech-dispatcher", "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
 
-        self.xvfb_messages = os.path.join(root, "xvfb.log")
-        display = start_display(self.started, self.xvfb_messages)
-        self.env = dict(os.environ, DISPLAY=display, HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
+        self.env = dict(os.environ, DISPLAY=display(), HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
                         XDG_DATA_HOME=dirs["data"], XDG_CACHE_HOME=dirs["cache"],
                         XDG_RUNTIME_DIR=dirs["runtime"], GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
+        self.env.update(self.session_env)
         self.env.pop("SPEECHD_ADDRESS", None)
-        self.started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        start_accessibility_bus(self.started, self.env)
         self._start_orca()
-        program_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program_env.update(self.extra_env)
+        program_env = desktop_session.program_environment(self.env, **self.extra_env)
         self.program = subprocess.Popen([self.program_path] + self.program_args, env=program_env,
                                         stderr=subprocess.PIPE, text=True)
         self.started.append(self.program)
@@ -184,8 +183,8 @@ class OrcaSession:
             self.program_errors.append(line.rstrip("\n"))
 
     def stop(self, failed=False):
-        """Ends everything the session started; after a failure, prints Xvfb's
-        messages with it."""
+        """Ends everything the session started; after a failure, prints what
+        the program printed (the display's script prints Xvfb's messages)."""
         speechd = self._speech_dispatcher_pid()
         stop_all(self.started)
         if speechd:
@@ -193,10 +192,9 @@ class OrcaSession:
                 os.kill(speechd, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        if failed and self.xvfb_messages:
+        if failed:
             for line in self.program_errors:
                 print("the program printed: " + line, file=sys.stderr)
-            print(display_messages(self.xvfb_messages), file=sys.stderr)
         if self.tmp:
             self.tmp.cleanup()
             self.tmp = None
@@ -215,8 +213,7 @@ class OrcaSession:
     # -- driving the program ----------------------------------------------
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool"] + list(args), env=self.env, capture_output=True, text=True,
-                              timeout=20, check=True).stdout
+        return desktop_session.xdotool(self.env, *args)
 
     def focus_window(self, title):
         """Gives the window with this exact title the keyboard; no window manager does."""
@@ -354,3 +351,98 @@ class OrcaSession:
         """Everything spoken since `mark`, once Orca has fallen quiet."""
         self.settled(timeout)
         return self.spoken_since(mark)
+
+
+class Walk:
+    """The steps of one walk through the program and what Orca said at each;
+    a step's check that fails fails `test`, or, when recording, is noted."""
+
+    def __init__(self, orca, test, record):
+        self.orca = orca
+        self.test = test
+        self.record = record
+        self.transcript = []
+        self.failures = []
+
+    def step(self, name, act, expect=(), forbid=(), once=()):
+        """Runs act(); then each pattern of expect must have been said, none
+        of forbid, and each of once exactly once."""
+        mark = self.orca.mark()
+        errors = len(self.orca.program_errors)
+        act()
+        problems = []
+        for pattern in expect:
+            try:
+                self.orca.wait_spoken(pattern, since=mark, timeout=8)
+            except Failure as failure:
+                problems.append(str(failure))
+        said = self.orca.said_after(mark)
+        self.transcript.append((name, said + ["(program: %s)" % line for line in self.orca.program_errors[errors:]]))
+        for pattern in forbid:
+            if any(re.search(pattern, text) for text in said):
+                problems.append("Orca said %r (%r)" % (pattern, said))
+        for pattern in once:
+            count = sum(1 for text in said if re.search(pattern, text))
+            if count != 1:
+                problems.append("Orca said %r %d times (%r)" % (pattern, count, said))
+        for problem in problems:
+            message = "%s: %s" % (name, problem)
+            if not self.record:
+                self.test.fail(message)
+            self.failures.append(message)
+        return said
+
+    def write(self, path):
+        with open(path, "w") as out:
+            for name, said in self.transcript:
+                out.write("%s\n" % name)
+                for text in said:
+                    out.write("    %s\n" % text)
+
+
+def add_walk_options(parser):
+    """The command line's options of a walk, for desktop_session.main."""
+    parser.add_argument("--transcript", help="writes what Orca said at each step to this file")
+    parser.add_argument("--debug-log", help="copies Orca's whole debug log to this file")
+    parser.add_argument("--record", action="store_true", help="goes on past a failed check, to see what Orca says")
+
+
+class OrcaWalkTest(desktop_session.DesktopTest):
+    """Tests that walk through the program by ear, each in an Orca session
+    of its own (run with add_walk_options on the command line)."""
+
+    TIME_LIMIT = 300
+
+    def setUp(self):
+        # Recording waits out every check that fails; give it the time.
+        if getattr(self.options, "record", False):
+            self.TIME_LIMIT = OrcaWalkTest.TIME_LIMIT * 4
+        super().setUp()
+
+    def walk(self, scenario, args=(), session_env=None):
+        """Runs scenario(orca, w) with the program started with `args`, in a
+        session whose Orca and program have `session_env` in their
+        environment."""
+        options = self.options
+        record = getattr(options, "record", False)
+        transcript = getattr(options, "transcript", None)
+        started = time.monotonic()
+        w = None
+        try:
+            with OrcaSession(self.program, args, log_path=getattr(options, "debug_log", None),
+                             session_env=session_env) as orca:
+                w = Walk(orca, self, record)
+                scenario(orca, w)
+                warnings = [line for line in orca.program_errors if "Fix my children" in line]
+                if warnings and not record:
+                    self.fail("the program printed %d 'Fix my children' warnings" % len(warnings))
+                if warnings:
+                    w.failures.append("%d 'Fix my children' warnings: %s" % (len(warnings), warnings[0]))
+        finally:
+            if w and transcript:
+                w.write(transcript)
+        for failure in w.failures:
+            print("not as expected: %s" % failure)
+        print("%s: %s in %.0f s" % (self.id(), "recorded" if w.failures else "all checks passed",
+                                    time.monotonic() - started))
+

@@ -37,6 +37,14 @@ void StartOnFirstEntry(QMenu& menu)
 
 } // namespace
 
+QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey key, const QList<QKeySequence>& kept)
+{
+    QList<QKeySequence> shortcuts = QKeySequence::keyBindings(key);
+    for (const QKeySequence& keys : kept)
+        if (!shortcuts.contains(keys)) shortcuts.append(keys);
+    return shortcuts;
+}
+
 ProgramActions::ProgramActions(QWidget& window, std::vector<QWidget*> places, std::vector<QWidget*> editorPlaces)
     : QObject(&window), window_(window), places_(std::move(places)), editorPlaces_(std::move(editorPlaces))
 {

@@ -14,6 +14,12 @@ class QWidget;
 
 namespace brevanta {
 
+// The platform's keys for a standard action (Undo, Print, Zoom in ...), as
+// the desktop names and binds them, followed by those of `kept` the
+// platform lacks: keys the program has always taken for the action keep
+// working on every desktop.
+QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey key, const QList<QKeySequence>& kept = {});
+
 // The program's own actions, beyond the controls of the main window: they
 // are reached through the window's context menu (right click, the Menu key or
 // Shift+F10 on the result grid, the log, the panel and the window's

@@ -55,12 +55,15 @@ HistoryFeature::HistoryFeature(TForm1& form) : QObject(&form), form_(form), hist
 {
     using Section = ProgramActions::Section;
     ProgramActions& actions = form.Actions();
-    undo_ = actions.Add(Section::History, Text(UndoCaption(std::nullopt)), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    undo_ = actions.Add(Section::History, Text(UndoCaption(std::nullopt)),
+                        StandardShortcuts(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
                         [this](QWidget*) { history_.Undo(); });
     undo_->setObjectName(QStringLiteral("undo"));
-    redo_ = actions.Add(Section::History, Text(RedoCaption(std::nullopt)),
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                        [this](QWidget*) { history_.Redo(); });
+    redo_ = actions.Add(
+        Section::History, Text(RedoCaption(std::nullopt)),
+        StandardShortcuts(QKeySequence::Redo,
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+        [this](QWidget*) { history_.Redo(); });
     redo_->setObjectName(QStringLiteral("redo"));
     connections_.push_back(history_.Changed.ConnectScoped([this] { Follow(); }));
     connections_.push_back(history_.Moved.ConnectScoped([this](const HistoryMove& move) { Moved(move); }));

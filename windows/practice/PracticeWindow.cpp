@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,37 +80,6 @@ private:
     std::function<CellVerdict()> verdict_;
 };
 
-// A label whose text wraps and always shows whole. A layout sizes a window
-// by its parts' minimum sizes, and a wrapping label's minimum is one line:
-// a message of two lines would be cut to one. This label's minimum height is
-// what its text needs at the width it has, so that the window grows to
-// show it, at every zoom and every width.
-class WrappedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override
-    {
-        QSize size = QLabel::minimumSizeHint();
-        if (!text().isEmpty()) size.setHeight(std::max(size.height(), heightForWidth(width())));
-        return size;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        // Narrower, the text may take another line; wider, one less.
-        if (event->size().width() != event->oldSize().width() && !text().isEmpty()) updateGeometry();
-    }
-
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) updateGeometry();
-    }
-};
-
 } // namespace
 
 PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), form1_(form1)
@@ -131,8 +99,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
                         QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
     taskCols2 = SizeBox("taskCols2", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"),
                         taskBox);
-    taskRange = new QComboBox(taskBox);
-    taskRange->setObjectName(QStringLiteral("taskRange"));
+    taskRange = ChoiceBox("taskRange", taskBox);
     for (const char* text : kRangeTexts) taskRange->addItem(QCoreApplication::translate("PracticeWindow", text));
     taskRange->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Entries"));
     newTask = new QPushButton(QCoreApplication::translate("PracticeWindow", "&New task"), taskBox);
@@ -147,10 +114,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     QuietFocusChanges(codeEntry);
     openCode = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Open"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
-    codeMessage = new WrappedLabel(taskBox);
-    codeMessage->setObjectName(QStringLiteral("codeMessage"));
-    codeMessage->setTextFormat(Qt::PlainText);
-    codeMessage->setWordWrap(true);
+    codeMessage = MakeWrappedLabel("codeMessage", taskBox);
 
     auto* settings = new QGridLayout(taskBox);
     const auto labelled = [&](int row, int col, const QString& caption, QWidget* control) {
@@ -222,7 +186,6 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     // Checking, and what it found.
     check = new QPushButton(QCoreApplication::translate("PracticeWindow", "C&heck"), this);
     check->setObjectName(QStringLiteral("check"));
-    check->setToolTip(QCoreApplication::translate("PracticeWindow", "Ctrl+Enter"));
     showSteps = new QPushButton(QCoreApplication::translate("PracticeWindow", "Show the &steps"), this);
     showSteps->setObjectName(QStringLiteral("showSteps"));
     showSteps->setAccessibleDescription(QCoreApplication::translate(
@@ -231,10 +194,7 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     QFont bold = font();
     bold.setBold(true);
     verdict->setFont(bold);
-    wrongCells = new WrappedLabel(this);
-    wrongCells->setObjectName(QStringLiteral("wrongCells"));
-    wrongCells->setTextFormat(Qt::PlainText);
-    wrongCells->setWordWrap(true);
+    wrongCells = MakeWrappedLabel("wrongCells", this);
     score = MakeLabel({}, "score", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check);
@@ -271,8 +231,10 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
     connect(showSteps, &QPushButton::clicked, this, [this] { ShowStepsClick(); });
     // Enter in a cell is dropped like any other control character, so the
     // keyboard checks with Ctrl+Enter from anywhere in the window.
+    // The tooltip names the first, worded by Qt ("Strg+Enter").
     auto* checkKeys = new QAction(this);
-    checkKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    checkKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    check->setToolTip(checkKeys->shortcut().toString(QKeySequence::NativeText));
     checkKeys->setShortcutContext(Qt::WindowShortcut);
     connect(checkKeys, &QAction::triggered, this, [this] { CheckClick(); });
     addAction(checkKeys);

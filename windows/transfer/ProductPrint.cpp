@@ -185,7 +185,8 @@ void AddPrintFeature(TForm1& form1)
     using Section = ProgramActions::Section;
     TForm1* form = &form1;
     form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Print\u2026"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_P)}, [form](QWidget*) { PrintToPrinter(*form); });
+                        StandardShortcuts(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+                        [form](QWidget*) { PrintToPrinter(*form); });
     form1.Actions().Add(Section::Product, QCoreApplication::translate("ProductPrint", "Export PDF\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [form](QWidget*) { ExportPdf(*form); });
 }

@@ -209,10 +209,13 @@ struct ZoomAction {
 const QList<ZoomAction>& ZoomActions()
 {
     static const QList<ZoomAction> actions{
+        // Ctrl+= too: the plus sign is Shift+= on many keyboards.
         {QT_TRANSLATE_NOOP("WindowZoom", "Zoom in"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         StandardShortcuts(QKeySequence::ZoomIn,
+                           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
          &Zoom::ZoomIn},
-        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::ZoomOut},
+        {QT_TRANSLATE_NOOP("WindowZoom", "Zoom out"),
+         StandardShortcuts(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}), &Zoom::ZoomOut},
         {QT_TRANSLATE_NOOP("WindowZoom", "Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::ActualSize},
     };
     return actions;

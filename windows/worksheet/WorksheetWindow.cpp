@@ -46,6 +46,9 @@ namespace brevanta {
 namespace {
 
 constexpr int kFontPixels = 11;
+// The list of tasks shows at least this many pixels at the window's
+// designed size, about eight tasks; zoomed, as many tasks.
+constexpr int kTaskListHeight = 120;
 
 const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
                                                    QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
@@ -133,8 +136,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
                          QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"), choices);
     sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"),
                          choices);
-    sheetRange = new QComboBox(choices);
-    sheetRange->setObjectName(QStringLiteral("sheetRange"));
+    sheetRange = ChoiceBox("sheetRange", choices);
     for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));
     sheetRange->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Entries"));
     sheetTitle = new QLineEdit(choices);
@@ -186,8 +188,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
     QuietFocusChanges(sheetCodeEntry);
     openSheetCode = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Open"), "openSheetCode", this);
-    sheetCodeMessage = MakeLabel({}, "sheetCodeMessage", this);
-    sheetCodeMessage->setWordWrap(true);
+    sheetCodeMessage = MakeWrappedLabel("sheetCodeMessage", this);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(sheetCode);
     codeRow->addStretch(1);
@@ -205,18 +206,15 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     taskList->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Tasks"));
     taskList->setAccessibleDescription(
         QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
-    taskList->setMinimumHeight(120);
+    taskList->setMinimumHeight(kTaskListHeight);
     QLabel* tasksLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Tas&ks:"), "", this);
     tasksLabel->setBuddy(taskList);
     openTask = MakeButton(QCoreApplication::translate("WorksheetWindow", "Open in p&ractice"), "openTask", this);
 
     printSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Print\u2026"), "printSheet", this);
-    printSheet->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+P"));
     exportPdf = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export P&DF\u2026"), "exportPdf", this);
-    exportPdf->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+E"));
     exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz",
                             this);
-    exportQuiz->setToolTip(QCoreApplication::translate("WorksheetWindow", "Ctrl+Shift+M"));
     auto* outputs = new QHBoxLayout;
     outputs->addWidget(printSheet);
     outputs->addWidget(exportPdf);
@@ -242,18 +240,22 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
                               openSheetCode, taskList,   openTask,   printSheet, exportPdf,  exportQuiz};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    const auto shortcut = [this](const QKeySequence& keys, void (WorksheetWindow::*click)()) {
+    // Each button's tooltip names its keys, worded by Qt ("Strg+P").
+    const auto shortcut = [this](QPushButton* button, const QList<QKeySequence>& keys,
+                                 void (WorksheetWindow::*click)()) {
         auto* action = new QAction(this);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
         addAction(action);
+        button->setToolTip(keys.front().toString(QKeySequence::NativeText));
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &WorksheetWindow::PrintClick);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &WorksheetWindow::ExportPdfClick);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &WorksheetWindow::ExportQuizClick);
+    shortcut(printSheet, StandardShortcuts(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+             &WorksheetWindow::PrintClick);
+    shortcut(exportPdf, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &WorksheetWindow::ExportPdfClick);
+    shortcut(exportQuiz, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)}, &WorksheetWindow::ExportQuizClick);
     auto* close = new QAction(this);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcuts(StandardShortcuts(QKeySequence::Cancel, {QKeySequence(Qt::Key_Escape)}));
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
@@ -294,6 +296,7 @@ void WorksheetWindow::ShowInFront()
 void WorksheetWindow::SetZoom(double factor)
 {
     setFont(LayoutFont("MS Sans Serif", static_cast<int>(std::lround(kFontPixels * factor))));
+    taskList->setMinimumHeight(static_cast<int>(std::lround(kTaskListHeight * factor)));
 }
 
 WorksheetSettings WorksheetWindow::ChosenSettings() const
