@@ -72,6 +72,7 @@ private slots:
     void closingAsksOnlyForUnsavedWorkOfAFile_data();
     void closingAsksOnlyForUnsavedWorkOfAFile();
     void recentFilesInTheMenu();
+    void recentFilesWithoutANameAreLeftOut();
     void fileGivenAtStart();
 
     void saveWritesTheFileOnShow_data();
@@ -575,6 +576,18 @@ void WorkFilesTest::recentFilesInTheMenu()
     QCOMPARE(Shown(Grid("m1")), (QStringList{"4", "12"}));
     QCOMPARE(Announced(), QStringLiteral("Opened f4.brevanta"));
     QCOMPARE(RecentWorkFiles().first(), files[2]);
+}
+
+// Entries of the settings that name no file are not offered: an empty one,
+// and one with a NUL, which would open the file named by what stands before
+// the NUL.
+void WorkFilesTest::recentFilesWithoutANameAreLeftOut()
+{
+    const QString good = dir->filePath(QStringLiteral("good.brevanta"));
+    QVERIFY(WriteAll(good, kGoodFile));
+    const QString cut = good + QChar(u'\0') + QStringLiteral("other.brevanta");
+    ProgramSettings().setValue(QStringLiteral("files/recent"), QStringList{cut, QString(), good});
+    QCOMPARE(RecentWorkFiles(), QStringList{good});
 }
 
 // The file of the command line: opened as the window first shows, and kept

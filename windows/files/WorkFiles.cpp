@@ -358,22 +358,14 @@ WorkFiles* FilesOf(TForm1& form)
     return static_cast<WorkFiles*>(form.findChild<QObject*>(kFilesName, Qt::FindDirectChildrenOnly));
 }
 
-// The desktop's keys for a standard action; `usual` where the desktop has
-// none (Save as has none under a plain X11 session, for one), so that every
-// shortcut the README lists works everywhere.
-QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey key, QKeyCombination usual)
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    if (keys.isEmpty()) keys << QKeySequence(usual);
-    return keys;
-}
-
 } // namespace
 
 QStringList RecentWorkFiles()
 {
     QStringList files = ProgramSettings().value(kRecentKey).toStringList();
-    files.removeAll(QString());
+    // An empty entry names no file, and one with a NUL a file other than it
+    // shows: the system reads a name only up to its first NUL.
+    files.removeIf([](const QString& file) { return file.isEmpty() || file.contains(QChar(u'\0')); });
     while (files.size() > kRecentCount) files.removeLast();
     return files;
 }
@@ -390,11 +382,13 @@ void AddFilesFeature(TForm1& form1)
     files->setObjectName(kFilesName);
     ProgramActions& actions = form1.Actions();
     actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Open\u2026"),
-                StandardShortcuts(QKeySequence::Open, Qt::CTRL | Qt::Key_O), [files](QWidget*) { files->Open(); });
+                StandardShortcuts(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
+                [files](QWidget*) { files->Open(); });
     actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save\u2026"),
-                StandardShortcuts(QKeySequence::Save, Qt::CTRL | Qt::Key_S), [files](QWidget*) { files->Save(); });
+                StandardShortcuts(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+                [files](QWidget*) { files->Save(); });
     actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save as\u2026"),
-                StandardShortcuts(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                StandardShortcuts(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
                 [files](QWidget*) { files->SaveAs(); });
     // The recent files, each shown while the settings list it, captioned
     // afresh each time the menu opens: another run may have changed them.
