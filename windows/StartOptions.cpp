@@ -245,7 +245,7 @@ QString NotKeptText(const QSettings& settings, SettingsFault fault)
 {
     const QString file = settings.fileName();
     const QString reason = settings.status() == QSettings::FormatError
-        ? QStringLiteral("it is not in the settings format")
+        ? QString::fromUtf8(Tr(kNotInSettingsFormat).data())
         : fault == SettingsFault::CannotRead ? ReadProblem(file)
                                              : WriteProblem(file);
     return QString::fromStdString(ZoomNotKeptText(fault, file.toStdString(), reason.toStdString()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/Words.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -79,5 +81,8 @@ enum class SettingsFault { CannotRead, CannotWrite };
 // kept for the next start: the settings file F cannot be written
 // (Permission denied)."
 std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::string_view reason);
+// TRANSLATORS: why the settings file failed, in place of the system's
+// reason in "... the settings file %1 cannot be read (%2).".
+inline constexpr std::string_view kNotInSettingsFormat = N_("it is not in the settings format");
 
 } // namespace brevanta
