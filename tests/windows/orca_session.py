@@ -22,11 +22,16 @@ would do the same, but a minimal system or a container may have none.)
         orca.wait_spoken(r"row 2, column 1", since=mark)
 
 Orca kills every other Orca of the same user when it starts (--replace), so
-only one session may run on a machine at a time (CTest: RESOURCE_LOCK orca).
+only one session may run on a machine at a time: a session holds a lock of
+the user's (a file in the temporary folder) from before Orca starts until
+everything it started has ended, so that sessions of two test runs (two
+build folders, two checkouts) wait for each other instead of killing each
+other's Orca. Inside one CTest run, RESOURCE_LOCK orca orders them too.
 Everything a session starts, it ends, speech-dispatcher (which Orca starts
 and which would outlive it) by its process id.
 """
 
+import fcntl
 import os
 import re
 import signal
@@ -89,6 +94,7 @@ class OrcaSession:
         self.last_line = time.monotonic()
         self.lock = threading.Lock()
         self.tmp = None
+        self.orca_lock = None     # held while Orca runs; see the module's text
         self.program_errors = []
         self.log_lines = []       # Orca's debug log, line by line
         self.env = None
@@ -111,7 +117,22 @@ class OrcaSession:
         self.stop(failed=exc_type is not None)
         return False
 
+    def _lock_orca(self, timeout=600):
+        """Waits until no other session of this user runs Orca."""
+        path = os.path.join(tempfile.gettempdir(), "brevanta-orca-%d.lock" % os.getuid())
+        self.orca_lock = open(path, "a")
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                fcntl.flock(self.orca_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    raise Failure("another Orca session held %s for %d s" % (path, timeout))
+                time.sleep(0.5)
+
     def start(self):
+        self._lock_orca()
         self.tmp = tempfile.TemporaryDirectory(prefix="brevanta-orca-")
         root = self.tmp.name
         dirs = {name: os.path.join(root, name) for name in ("home", "config", "data", "cache", "runtime")}
@@ -198,6 +219,9 @@ class OrcaSession:
         if self.tmp:
             self.tmp.cleanup()
             self.tmp = None
+        if self.orca_lock:
+            self.orca_lock.close()  # ends the lock
+            self.orca_lock = None
 
     def _speech_dispatcher_pid(self):
         """The speech-dispatcher Orca started for this session, from its pid file."""
