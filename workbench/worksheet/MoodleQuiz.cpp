@@ -3,94 +3,31 @@
 #include "workbench/worksheet/MoodleQuiz.h"
 
 #include "workbench/IntegerText.h"
+#include "workbench/Markup.h"
 #include "workbench/Words.h"
 
 namespace brevanta {
 
 namespace {
 
-// Text in an XML element or attribute.
-std::string XmlEscaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
 // Text in a cloze question's HTML. Moodle finds the fields by their braces
 // before the HTML is read, so a brace typed in a title would open a field of
 // its own; as a character reference it is only shown. The characters that
-// mean something inside a field go the same way, and those of HTML.
+// mean something inside a field go the same way, and those of HTML as HTML
+// escapes them.
 std::string ClozeHtmlEscaped(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        case '{':
-            out += "&#123;";
-            break;
-        case '}':
-            out += "&#125;";
-            break;
-        case '~':
-            out += "&#126;";
-            break;
-        case '#':
-            out += "&#35;";
-            break;
-        case '/':
-            out += "&#47;";
-            break;
-        case '\\':
-            out += "&#92;";
-            break;
-        case '=':
-            out += "&#61;";
-            break;
-        case ':':
-            out += "&#58;";
-            break;
-        default:
-            out += ch;
-        }
+    std::size_t plain = 0; // the start of the run of text that HTML escapes
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (std::string_view("{}~#/\\=:").find(ch) == std::string_view::npos) continue;
+        out += HtmlEscaped(text.substr(plain, i - plain));
+        out += "&#" + std::to_string(static_cast<unsigned char>(ch)) + ";";
+        plain = i + 1;
     }
+    out += HtmlEscaped(text.substr(plain));
     return out;
 }
 
