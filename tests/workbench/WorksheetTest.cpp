@@ -284,6 +284,10 @@ TEST(WorksheetTest, TitlesAreOneLineOfText)
          "line, as text"},
         {"W\u0085k", "A title cannot hold a control character (U+0085) (character 2): type it on one line, as text"},
         {"W\xc3k", "A title cannot hold a byte that is not UTF-8 (0xC3) (character 2): type it on one line, as text"},
+        // The Unicode line breaks: a title on two lines in a PDF or a quiz.
+        {"Tom\u2028Jerry", "A title cannot hold a line separator (U+2028) (character 4): type it on one line, as text"},
+        {"Tom \u2029 Jerry",
+         "A title cannot hold a paragraph separator (U+2029) (character 5): type it on one line, as text"},
     };
     for (const BadCode& bad : refused) {
         try {
@@ -293,6 +297,33 @@ TEST(WorksheetTest, TitlesAreOneLineOfText)
             EXPECT_EQ(e.Message(), bad.message);
         }
     }
+}
+
+// A title fits a few printed lines and a question's name in Moodle: the
+// limit counts characters, not bytes, and not the white space around it; a
+// text far beyond it is refused at once, saying how long it is.
+TEST(WorksheetTest, TitlesHaveALimitThatIsSaid)
+{
+    const std::string longest = std::string(kMaxTitleLength - 1, 'x') + "\u00fc";
+    EXPECT_EQ(SheetTitle("  " + longest + " \u00a0"), longest);
+    struct TooLong {
+        std::string title;
+        std::size_t characters;
+    };
+    const TooLong cases[] = {
+        {longest + "!", kMaxTitleLength + 1},
+        {std::string(kMaxTitleLength + 1, 'x'), kMaxTitleLength + 1},
+        {std::string(1 << 19, 'y') + "\t" + std::string(1 << 19, 'y'), (1 << 20) + 1},
+    };
+    for (const TooLong& c : cases) {
+        try {
+            SheetTitle(c.title);
+            ADD_FAILURE() << "took a title of " << c.characters << " characters";
+        } catch (const EWorksheet& e) {
+            EXPECT_EQ(e.Message(), "A title has at most 150 characters, this one has " + std::to_string(c.characters));
+        }
+    }
+    static_assert(kMaxTitleLength == 150);
 }
 
 } // namespace
