@@ -1,4 +1,6 @@
 #include "workbench/worksheet/Worksheet.h"
+#include "workbench/Spoken.h"
+#include "workbench/worksheet/SheetWords.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +326,33 @@ TEST(WorksheetTest, TitlesHaveALimitThatIsSaid)
         }
     }
     static_assert(kMaxTitleLength == 150);
+}
+
+// A task of the window's list, as read or heard: the two sizes must not run
+// together into one long product ("3 mal 3 mal 3 mal 3"), in any language.
+TEST(WorksheetTest, TaskListKeepsTheTwoSizesApart)
+{
+    // Every other test reads English, whatever this one finds.
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { UseCoreCatalog("en", BREVANTA_LOCALE_DIR); }
+    } english;
+    for (const std::string_view language : {"en", "de", "es"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(UseCoreCatalog(language, BREVANTA_LOCALE_DIR));
+        const std::string entry = TaskListEntry(3, 2, 3, 2, "22D6VY8Q");
+        const std::string first = SizeWords(2, 3);
+        const std::string second = SizeWords(3, 2);
+        const std::size_t at = entry.find(first);
+        ASSERT_NE(at, std::string::npos) << entry;
+        const std::size_t next = entry.find(second, at + first.size());
+        ASSERT_NE(next, std::string::npos) << entry;
+        // What stands between the sizes is not the word that joins a size's
+        // own two numbers ("mal", "por").
+        std::string joiner = SizeWords(7, 8);
+        joiner = joiner.substr(1, joiner.size() - 2);
+        EXPECT_NE(entry.substr(at + first.size(), next - at - first.size()), joiner) << entry;
+        EXPECT_NE(entry.find("22D6VY8Q"), std::string::npos) << entry;
+    }
 }
 
 } // namespace
