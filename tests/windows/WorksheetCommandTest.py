@@ -31,13 +31,17 @@ NASTY_TITLE = "Übung 7b – <b>A&B</b> \"x\" 'y' {1:NUMERICAL:=1:0} ~ # / \\ = 
 RUNTIME_FOLDER = None
 
 
-def run(*arguments):
-    """The program with these arguments, without a display of any kind."""
+def run(*arguments, language=None, stdout=subprocess.PIPE):
+    """The program with these arguments, without a display of any kind, in
+    English or with LANGUAGE set to `language`."""
     environment = {key: value for key, value in os.environ.items()
-                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                  "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+    if language:
+        environment["LANGUAGE"] = language
     # As in a desktop session, where Qt finds its runtime folder.
     environment.setdefault("XDG_RUNTIME_DIR", RUNTIME_FOLDER)
-    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=120,
+    return subprocess.run([PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=120,
                           env=environment)
 
 
@@ -477,6 +481,79 @@ class WorksheetCommandTest(unittest.TestCase):
         names = [moodle_shows_name(raw) for raw in raw_names(quiz)]
         self.assertEqual(len(names), 40)
         self.assertEqual(sorted(names), names)
+
+    def test_said_in_the_language_of_the_run(self):
+        # --lang, or the desktop's language, chosen before anything is read:
+        # every refusal and the help in it, the option names as they are.
+        sheet = self.path("sheet.xml")
+        cases = [
+            (["--lang", "de", "--tasks", "0"], None,
+             '--tasks nimmt eine Anzahl von Aufgaben von 1 bis 40, nicht "0"'),
+            (["--tasks", "0", "--lang=es"], None, '--tasks admite un número de ejercicios de 1 a 40, no "0"'),
+            (["--code", "22D6VY8Q"], "es", "Este es el código de un solo ejercicio, no de una hoja"),
+            (["--code", "22D6VY8Q"], "fr:de", "Das ist der Code einer einzelnen Aufgabe"),
+            (["--size", "2x3,2x3"], "de", "Matrix 1 hat 3 Spalten, Matrix 2 hat 2 Zeilen"),
+            (["--title", "Tom\u2028Jerry"], "de", "In einem Titel darf ein Zeilentrenner (U+2028) nicht stehen (Zeichen 4)"),
+            (["--frobnicate", "--lang", "de"], None, "Mehr dazu zeigt 'brevanta --help'."),
+            (["--lang", "fr"], "de", "Unbekannte Sprache 'fr'; die Sprachen sind en (English), de (Deutsch) und es"),
+        ]
+        for arguments, language, message in cases:
+            with self.subTest(arguments=arguments, language=language):
+                result = run("--worksheet", "--output", sheet, *arguments, language=language)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(os.listdir(self.folder), [])
+        for arguments, language, words in [
+                (["--lang", "de", "--help"], None,
+                 ["Zeigt die Optionen und endet.", "--tasks <N> Mit --worksheet: die Anzahl der Aufgaben, 1 bis 40",
+                  "--title <T> Mit --worksheet: der Titel, der auf das Blatt gedruckt wird, eine Zeile von "
+                  "höchstens 150 Zeichen"]),
+                (["--help"], "es",
+                 ["Muestra las opciones y termina.", "--output <FILE.pdf|FILE.xml> Con --worksheet: el archivo"])]:
+            with self.subTest(arguments=arguments, language=language):
+                result = run(*arguments, language=language)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                help_text = " ".join(result.stdout.split())
+                for expected in words:
+                    self.assertIn(expected, help_text)
+
+    def test_a_title_is_one_line_of_text(self):
+        # Refused by name: what would print as a stand-in, or break the
+        # title over two lines, and a title longer than the sheet takes.
+        sheet = self.path("sheet.pdf")
+        for title, message in [
+                (b"\xdcbung", "A title cannot hold a byte that is not UTF-8 (0xDC) (character 1)"),
+                ("Tom\u2028Jerry", "A title cannot hold a line separator (U+2028) (character 4)"),
+                ("Tom\u2029Jerry", "A title cannot hold a paragraph separator (U+2029) (character 4)"),
+                ("Tom\u0085Jerry", "A title cannot hold a control character (U+0085) (character 4)"),
+                ("x" * 151, "A title has at most 150 characters, this one has 151")]:
+            with self.subTest(title=title):
+                for given in (["--title", title], [b"--title=" + title if isinstance(title, bytes)
+                                                   else "--title=" + title]):
+                    result = run("--worksheet", *given, "--output", sheet)
+                    self.assertEqual(result.returncode, 2, result.stderr)
+                    self.assertIn(message, result.stderr)
+                    self.assertEqual(os.listdir(self.folder), [])
+        self.write_sheet("--title", "x" * 150, "--output", sheet)
+
+    def test_a_code_that_cannot_be_printed_leaves_the_file_and_says_so(self):
+        # Standard output on a full disk: the file is whole, and carries the
+        # code; the program says where, and ends with status 1.
+        for name, where, carried in [("sheet.pdf", "is printed on every page of the sheet", b"%PDF-"),
+                                     ("sheet.xml", "is in the name of the quiz's category", b"<?xml")]:
+            with self.subTest(file=name):
+                path = self.path(name)
+                with open("/dev/full", "w") as full:
+                    result = run("--worksheet", "--tasks", "3", "--output", path, stdout=full)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, "brevanta: %s is written, but its sheet code could not be printed on "
+                                 "standard output: No space left on device. The code %s.\n" % (path, where))
+                with open(path, "rb") as file:
+                    self.assertTrue(file.read().startswith(carried))
+        with open(self.path("sheet.xml"), encoding="utf-8") as file:
+            code = re.search(r"\$course\$/top/Worksheet (\w{10})<", file.read()).group(1)
+        self.assertEqual(self.write_sheet("--code", code, "--output", self.path("again.xml")), code)
 
     def test_help_documents_the_worksheet(self):
         result = run("--help")
