@@ -1,15 +1,16 @@
 #include "windows/StartOptions.h"
 
-#include "workbench/Words.h"
-
 #include "windows/base/Announcer.h"
 #include "windows/base/FailureReport.h"
 #include "windows/base/ProgramSettings.h"
 #include "windows/view/WindowZoom.h"
+#include "workbench/CommandLineHelp.h"
 #include "workbench/Exceptions.h"
+#include "workbench/Words.h"
 #include "workbench/view/Zoom.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -30,47 +31,15 @@ namespace {
 
 const QString kZoomKey = QStringLiteral("view/zoom");
 
-// The options every Qt program takes, as Qt reads them: with one dash or
-// two, the value as the next argument, or for a few after "=". Qt takes
-// them out of the command line when it opens the display; they are listed
-// here so that the program's own options can be read before that, without
-// a display, and so that --help-all shows them.
-struct QtOption {
-    const char* name;
-    const char* value; // nullptr: a switch
-    bool equalsForm; // also "-name=value"
-    bool separateValue; // the value as the next argument
-    const char* description;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", "platformName[:options]", false, true, "The window system plugin, such as xcb, wayland or offscreen."},
-    {"platformpluginpath", "path", false, true, "Where to look for window system plugins."},
-    {"platformtheme", "theme", false, true, "The desktop theme plugin."},
-    {"plugin", "plugin", false, true, "A further plugin to load; may be given more than once."},
-    {"qwindowgeometry", "geometry", false, true, "Size and place of the main window, as 677x453+50+50."},
-    {"qwindowicon", "icon", false, true, "The windows' icon."},
-    {"qwindowtitle", "title", false, true, "The title of the first window."},
-    {"reverse", nullptr, false, false, "Lays the windows out from right to left."},
-    {"session", "session", false, true, "Restores an earlier session of the desktop."},
-    {"style", "style", true, true, "The widget style, such as fusion."},
-    {"stylesheet", "file", true, true, "A Qt style sheet to apply."},
-    {"widgetcount", nullptr, false, false, "Prints how many widgets were left at the end."},
-    {"qmljsdebugger", "value", true, false, "QML/JS debugger settings (given as -qmljsdebugger=value)."},
-    // X11's own, through the xcb plugin.
-    {"display", "display", false, true, "The X display to open, in place of $DISPLAY."},
-    {"name", "name", false, true, "The instance name of the windows for the X window manager."},
-    {"visual", "id", false, true, "The X visual to use."},
-    {"nograb", nullptr, false, false, "Never grabs the mouse (for debuggers)."},
-    {"dograb", nullptr, false, false, "Grabs the mouse even in a debugger."},
-    {"geometry", "geometry", false, true, "As -qwindowgeometry, on X11."},
-    {"icon", "icon", false, true, "As -qwindowicon, on X11."},
-    {"title", "title", false, true, "As -qwindowtitle, on X11."},
-};
-
-const QtOption* QtOptionNamed(QStringView name)
+QString Text(std::string_view words)
 {
-    for (const QtOption& option : kQtOptions)
-        if (name == QLatin1String(option.name)) return &option;
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+const QtOptionHelp* QtOptionNamed(QStringView name)
+{
+    for (const QtOptionHelp& option : kQtOptionHelp)
+        if (name == Text(option.name)) return &option;
     return nullptr;
 }
 
@@ -85,17 +54,6 @@ const QString kHelpAll = QStringLiteral("help-all");
 const QString kVersion = QStringLiteral("version");
 const QString kZoom = QStringLiteral("zoom");
 const QString kLang = QStringLiteral("lang");
-
-// "en (English), de (Deutsch) and es (Español)": the languages --lang takes.
-QString LanguageList()
-{
-    QStringList names;
-    for (const Language& language : kLanguages)
-        names << QStringLiteral("%1 (%2)").arg(QLatin1String(language.code.data()),
-                                               QString::fromUtf8(language.name.data(), language.name.size()));
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 
 const QString kWorksheet = QStringLiteral("worksheet");
 // X11's window title option, and with --worksheet the sheet's title.
@@ -118,41 +76,29 @@ bool TakesNextArgument(const QString& argument, bool worksheet)
 }
 
 // The program's own options; Qt's are there for the help text only, shown
-// by --help-all.
+// by --help-all. The descriptions are in the language of the run; the
+// names of the options and their values stay as they are.
 void AddOptions(QCommandLineParser& parser, bool qtOptionsShown)
 {
-    parser.setApplicationDescription(QStringLiteral("Multiplies integer matrices step by step."));
-    parser.addOption(
-        QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}, QStringLiteral("Shows the options and ends.")));
-    parser.addOption(
-        QCommandLineOption(kHelpAll, QStringLiteral("Shows the options, Qt's standard options too, and ends.")));
-    parser.addOption(
-        QCommandLineOption(QStringList{QStringLiteral("v"), kVersion}, QStringLiteral("Shows the version and ends.")));
-    parser.addOption(QCommandLineOption(kZoom,
-                                        QStringLiteral("Shows the windows at PERCENT of their size for this run: %1.")
-                                            .arg(QString::fromStdString(ZoomLevelList())),
-                                        QStringLiteral("PERCENT")));
-    parser.addOption(QCommandLineOption(kLang,
-                                        QStringLiteral("Shows the program in LANGUAGE for this run, in place of the "
-                                                       "desktop's language: %1.")
-                                            .arg(LanguageList()),
-                                        QStringLiteral("LANGUAGE")));
+    const auto words = [](std::string_view marked) { return Text(Tr(marked)); };
+    parser.setApplicationDescription(words(kProgramHelp));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}, words(kHelpOptionHelp)));
+    parser.addOption(QCommandLineOption(kHelpAll, words(kHelpAllOptionHelp)));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), kVersion}, words(kVersionOptionHelp)));
+    parser.addOption(QCommandLineOption(kZoom, Text(ZoomOptionHelp(ZoomLevelList())), QStringLiteral("PERCENT")));
+    parser.addOption(QCommandLineOption(kLang, Text(LanguageOptionHelp(LanguageList())), QStringLiteral("LANGUAGE")));
     for (const WorksheetOptionHelp& help : kWorksheetOptionHelp) {
-        const auto text = [](std::string_view words) {
-            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-        };
-        QCommandLineOption option(text(help.name), text(help.description));
-        if (!help.value.empty()) option.setValueName(text(help.value));
+        QCommandLineOption option(Text(help.name), Text(Format(Tr(help.description), kMaxTitleLength)));
+        if (!help.value.empty()) option.setValueName(Text(help.value));
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A Brevanta file to open."),
-                                 QStringLiteral("[FILE]"));
-    for (const QtOption& qt : kQtOptions) {
+    parser.addPositionalArgument(QStringLiteral("file"), words(kFileArgumentHelp), QStringLiteral("[FILE]"));
+    for (const QtOptionHelp& qt : kQtOptionHelp) {
         // Listed with the worksheet's options, whose --title takes its place
         // in a worksheet's command line.
-        if (QLatin1String(qt.name) == kTitle) continue;
-        QCommandLineOption option(QLatin1String(qt.name), QLatin1String(qt.description));
-        if (qt.value) option.setValueName(QLatin1String(qt.value));
+        if (Text(qt.name) == kTitle) continue;
+        QCommandLineOption option(Text(qt.name), words(qt.description));
+        if (!qt.value.empty()) option.setValueName(Text(qt.value));
         if (!qtOptionsShown) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -162,21 +108,24 @@ QString HelpText(const QString& program, bool qtOptionsShown)
 {
     QCommandLineParser parser;
     AddOptions(parser, qtOptionsShown);
-    // Read before any application object exists, which is where the parser
-    // would take the program's name from.
+    // The usage line names the program as the application object was
+    // started, or with a placeholder when there is none: either way, by the
+    // name it was called by.
     QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), program);
-    if (!qtOptionsShown)
-        text += QStringLiteral("\nQt's standard options (-platform, -style, -display, ...) are taken too; "
-                               "--help-all lists them.\n");
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    if (const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started); at >= 0)
+        text.replace(at, started.size(), program);
+    if (!qtOptionsShown) text += QLatin1Char('\n') + Text(Tr(kQtOptionsTakenToo)) + QLatin1Char('\n');
     return text;
 }
 
-CommandLine Mistake(const QString& program, const QString& what)
+CommandLine Mistake(const QString& program, const QString& what, std::optional<QString> language)
 {
     CommandLine line;
     line.ask = CommandLine::Ask::Mistake;
-    line.err = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
+    line.err = Text(CommandLineMistake(program.toStdString(), what.toStdString()));
+    line.language = std::move(language);
     return line;
 }
 
@@ -265,7 +214,7 @@ void KeepZoom(Zoom& zoom, Announcer* announcer, std::shared_ptr<bool> told)
 
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments)
+CommandLine ReadCommandLine(const QStringList& arguments, const std::vector<std::string>& bytes)
 {
     const QString program = ProgramName(arguments);
     // A worksheet's command line opens no window: its --title is the
@@ -275,6 +224,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     // Qt's options out first: "-platform" would otherwise read as the short
     // options p, l, a, t, f, o, r and m.
     QStringList own{arguments.isEmpty() ? program : arguments.first()};
+    QString missing; // a Qt option at the end, without its value
+    // Where the worksheet's title stands: its argument and where in it the
+    // title starts ("--title=..."), for its bytes as they were given.
+    qsizetype titleAt = -1;
+    std::size_t titleFrom = 0;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
@@ -283,8 +237,16 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         }
         if (TakesNextArgument(argument, worksheet)) {
             own << argument;
+            if (argument == QLatin1String("--") + kTitle) {
+                titleAt = i + 1;
+                titleFrom = 0;
+            }
             if (i + 1 < arguments.size()) own << arguments[++i];
             continue;
+        }
+        if (worksheet && argument.startsWith(QLatin1String("--") + kTitle + u'=')) {
+            titleAt = i;
+            titleFrom = static_cast<std::size_t>(kTitle.size()) + 3;
         }
         if (argument.size() < 2 || !argument.startsWith(u'-')) {
             own << argument;
@@ -293,33 +255,45 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         const QStringView bare = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = bare.indexOf(u'=');
         if (equals >= 0) {
-            const QtOption* qt = QtOptionNamed(bare.left(equals));
+            const QtOptionHelp* qt = QtOptionNamed(bare.left(equals));
             if (qt && qt->equalsForm) continue;
-        } else if (const QtOption* qt = QtOptionNamed(bare)) {
+        } else if (const QtOptionHelp* qt = QtOptionNamed(bare)) {
             if (qt->separateValue) {
-                if (i + 1 == arguments.size())
-                    return Mistake(program, QStringLiteral("Missing value after '%1'.").arg(argument));
+                if (i + 1 == arguments.size()) {
+                    missing = argument;
+                    break;
+                }
                 ++i;
             }
-            if (qt->value == nullptr || qt->separateValue) continue;
+            if (qt->value.empty() || qt->separateValue) continue;
         }
         own << argument;
     }
 
     QCommandLineParser parser;
     AddOptions(parser, false);
-    if (!parser.parse(own)) return Mistake(program, parser.errorText());
-    for (const QtOption& qt : kQtOptions)
-        if (parser.isSet(QLatin1String(qt.name)) && !(worksheet && QLatin1String(qt.name) == kTitle))
+    const bool parsed = parser.parse(own);
+    // The language first, whatever else is wrong: everything the program
+    // says about its command line is said in it.
+    CommandLine line;
+    if (parser.isSet(kLang)) {
+        // Only a code of the list is taken: the value never reaches a path.
+        const QString value = parser.value(kLang);
+        const auto shipped = ShippedLanguage(value.toStdString());
+        if (!shipped) return Mistake(program, Text(UnknownLanguage(value.toStdString())), std::nullopt);
+        line.language = QString::fromLatin1(shipped->data(), static_cast<qsizetype>(shipped->size()));
+    }
+    if (!missing.isEmpty()) return Mistake(program, Text(MissingValue(missing.toStdString())), line.language);
+    if (!parsed) return Mistake(program, parser.errorText(), line.language);
+    for (const QtOptionHelp& qt : kQtOptionHelp)
+        if (parser.isSet(Text(qt.name)) && !(worksheet && Text(qt.name) == kTitle))
             // A Qt option in a form Qt does not take: "--style" at the end, or
             // "-platform=xcb".
-            return Mistake(program, QStringLiteral("Qt's option '%1' is not written as Qt takes it.").arg(qt.name));
+            return Mistake(program, Text(QtOptionMiswritten(qt.name)), line.language);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Mistake(program,
-                       QStringLiteral("Unexpected argument '%1': %2 opens one file at a time.").arg(files[1], program));
+        return Mistake(program, Text(SecondFile(files[1].toStdString(), program.toStdString())), line.language);
 
-    CommandLine line;
     if (parser.isSet(kVersion))
         line.out += program + QLatin1Char(' ') + QStringLiteral(BREVANTA_VERSION) + QLatin1Char('\n');
     if (parser.isSet(kHelpAll)) line.out += HelpText(program, true);
@@ -327,27 +301,13 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (!line.out.isEmpty()) line.ask = CommandLine::Ask::Answer;
     if (parser.isSet(kZoom)) line.zoom = parser.value(kZoom);
     if (!files.isEmpty()) {
-        if (worksheet)
-            return Mistake(
-                program,
-                QStringLiteral("--worksheet opens no file: '%1' is not one of its options.").arg(files.first()));
+        if (worksheet) return Mistake(program, Text(WorksheetOpensNoFile(files.first().toStdString())), line.language);
         line.file = files.first();
     }
-    if (parser.isSet(kLang)) {
-        // Only a code of the list is taken: the value never reaches a path.
-        const QString value = parser.value(kLang);
-        const auto shipped = ShippedLanguage(value.toStdString());
-        if (!shipped)
-            return Mistake(program,
-                           QStringLiteral("Unknown language '%1'; the languages are %2.").arg(value, LanguageList()));
-        line.language = QString::fromLatin1(shipped->data(), static_cast<qsizetype>(shipped->size()));
-    }
     if (!worksheet) {
-        for (const WorksheetOptionHelp& option : kWorksheetOptionHelp) {
-            const QString name = QString::fromLatin1(option.name.data(), static_cast<qsizetype>(option.name.size()));
-            if (name != kTitle && parser.isSet(name))
-                return Mistake(program, QString::fromStdString(WorksheetOptionAlone(option.name)));
-        }
+        for (const WorksheetOptionHelp& option : kWorksheetOptionHelp)
+            if (Text(option.name) != kTitle && parser.isSet(Text(option.name)))
+                return Mistake(program, Text(WorksheetOptionAlone(option.name)), line.language);
         return line;
     }
     WorksheetOptionTexts& texts = line.worksheet;
@@ -359,6 +319,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     texts.size = value(QStringLiteral("size"));
     texts.entries = value(QStringLiteral("entries"));
     texts.title = value(kTitle);
+    // The title as its bytes were given, where they are at hand: a byte that
+    // is not UTF-8 is refused by name, not printed as a stand-in.
+    if (texts.title && titleAt >= 0 && static_cast<std::size_t>(titleAt) < bytes.size()
+        && bytes[static_cast<std::size_t>(titleAt)].size() >= titleFrom)
+        texts.title = bytes[static_cast<std::size_t>(titleAt)].substr(titleFrom);
     texts.code = value(QStringLiteral("code"));
     texts.output = value(QStringLiteral("output"));
     texts.noKey = parser.isSet(QStringLiteral("no-key"));
@@ -393,7 +358,7 @@ StartOptions ReadStartOptions(const CommandLine& commandLine)
 
 StartOptions ReadStartOptions(const QStringList& arguments)
 {
-    return ReadStartOptions(ReadCommandLine(arguments));
+    return ReadStartOptions(ReadCommandLine(arguments, {}));
 }
 
 void RememberZoom(Zoom& zoom, Announcer* announcer)

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace brevanta {
 
@@ -30,6 +32,7 @@ struct CommandLine {
     // With --worksheet: its options as given.
     WorksheetOptionTexts worksheet;
     // The --lang code, when given: always one of a language the program has.
+    // Set on a mistake too, where the code was good.
     std::optional<QString> language;
     // The file to open, as given; empty when none is.
     QString file;
@@ -42,8 +45,15 @@ struct CommandLine {
 // forms Qt takes them (`-platform offscreen`, `--platform offscreen`,
 // `-style=fusion`, ...), which are left to Qt; and one argument, the file to
 // open. Anything else is a mistake: an unknown option, an option without its
-// value, or a second argument.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// value, or a second argument. `bytes`, when given, are the same arguments
+// as the system handed them over: the worksheet's title is taken from there,
+// so that a byte that is not UTF-8 is seen as such.
+//
+// What it says (the help, a mistake) is worded in the language installed at
+// the time (InstallLanguage); `language` is read first and set on a mistake
+// too, so that a command line read once without a language tells the
+// language to read it again in.
+CommandLine ReadCommandLine(const QStringList& arguments, const std::vector<std::string>& bytes = {});
 
 // What a run starts with, from its command line and the user's settings.
 struct StartOptions {

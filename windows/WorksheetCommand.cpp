@@ -1,15 +1,14 @@
 #include "windows/WorksheetCommand.h"
 
-#include "windows/Languages.h"
 #include "windows/StartOptions.h"
 #include "windows/base/SaveFile.h"
 #include "windows/worksheet/WorksheetPrint.h"
 #include "workbench/worksheet/MoodleQuiz.h"
 #include "workbench/worksheet/WorksheetOptions.h"
 
-#include <QGuiApplication>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 
@@ -39,24 +38,8 @@ int RunWorksheetCommand(const CommandLine& line)
         SayError(e.Message());
         return 2;
     }
-    // The PDF is drawn with Qt's fonts and paint engine, which need an
-    // application, but never on a screen: the offscreen platform serves with
-    // a display and without one alike, and the same code gives the same
-    // pages either way. Only the program's name is passed on: the
-    // worksheet's own --title is no window title for Qt to take.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char name[] = "brevanta";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    QGuiApplication application(argc, argv);
-    // The sheet, the quiz and what goes wrong in writing them are worded in
-    // the language of the run, as the worksheet window words them.
-    InstallLanguage(RunLanguage(line.language), ProgramCatalogFolders());
     const QString path = QString::fromStdString(command.output);
     try {
-        // Read again now that it is worded in that language: the default
-        // title is the language's own.
-        command.title = SheetTitle(line.worksheet.title.value_or(""));
         switch (command.file) {
         case WorksheetFile::MoodleXml: {
             const std::string xml = MoodleQuizXml(command.sheet, command.title);
@@ -71,8 +54,17 @@ int RunWorksheetCommand(const CommandLine& line)
         SayError(e.Message());
         return 1;
     }
-    std::printf("%s\n", command.sheet.code.c_str());
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // Printed once the file is there: a script that reads the code finds
+    // its file. Where the code cannot be printed (a full disk behind a
+    // redirection), the file stays: it is whole, and carries the code.
+    errno = 0;
+    const std::string code = command.sheet.code + '\n';
+    if (std::fputs(code.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        const int error = errno;
+        SayError(SheetCodeNotPrinted(command.output, command.file, qt_error_string(error).toStdString()));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace brevanta

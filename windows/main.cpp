@@ -1,10 +1,10 @@
 #include "windows/AccessibleRoles.h"
+#include "windows/Console.h"
 #include "windows/Languages.h"
 #include "windows/ProgramFeatures.h"
 #include "windows/StartOptions.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "windows/WorksheetCommand.h"
 #include "windows/base/FailureReport.h"
 #include "windows/files/WorkFiles.h"
 #include "windows/view/WindowZoom.h"
@@ -13,26 +13,23 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
-    // Read before any display is opened: help, the version and a mistake of
-    // use are answered on a text console too.
+    // Read before any display is opened: help, the version, a mistake of
+    // use and a worksheet are answered on a text console too, and in the
+    // language of the run, which needs no display either.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const brevanta::CommandLine commandLine = brevanta::ReadCommandLine(arguments);
-    switch (commandLine.ask) {
-    case brevanta::CommandLine::Ask::Answer:
-        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
-        return 0;
-    case brevanta::CommandLine::Ask::Mistake:
-        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
-        return 2;
-    case brevanta::CommandLine::Ask::Worksheet:
-        return brevanta::RunWorksheetCommand(commandLine);
-    case brevanta::CommandLine::Ask::Run:
-        break;
+    std::vector<std::string> bytes;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+        bytes.emplace_back(argv[i]);
     }
+    const brevanta::CommandLine commandLine = brevanta::ReadCommandLine(arguments, bytes);
+    if (commandLine.ask != brevanta::CommandLine::Ask::Run)
+        return brevanta::RunWithoutWindows(argc > 0 ? argv[0] : nullptr, arguments, bytes, commandLine);
 
     const QString language = brevanta::RunLanguage(commandLine.language);
     // Before the application object, which reads the desktop's locale.

@@ -298,6 +298,8 @@ private slots:
     void gridToFillHasTheProductsShape();
     void sameCodeSameText();
     void withoutKeyOnlyTaskPages();
+    void longestTitleStaysWholeOnThePage_data();
+    void longestTitleStaysWholeOnThePage();
     void unwritablePathLeavesNothing();
 
 private:
@@ -487,6 +489,62 @@ void WorksheetPrintTest::withoutKeyOnlyTaskPages()
         if (w.text == QStringLiteral("handed")) titleBottom = w.yMax;
     }
     QVERIFY(titleBottom > 0 && titleBottom < tasks.at(1).label.yMin);
+}
+
+void WorksheetPrintTest::longestTitleStaysWholeOnThePage_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("title");
+    // One word longer than a line, as a title of a language that joins its
+    // words, or a pasted web address, can be.
+    QString word;
+    while (word.size() < 150) word += QStringLiteral("Matrizenmultiplikation");
+    word.truncate(150);
+    QTest::newRow("one long word, A4") << static_cast<int>(QPageSize::A4) << word;
+    QTest::newRow("one long word, Letter") << static_cast<int>(QPageSize::Letter) << word;
+    // The longest title of wide letters on a postcard: smaller, and whole.
+    QString wide;
+    while (wide.size() < 150) wide += QStringLiteral("WWW MMM ");
+    wide.truncate(150);
+    QTest::newRow("wide letters, A6") << static_cast<int>(QPageSize::A6) << wide;
+}
+
+void WorksheetPrintTest::longestTitleStaysWholeOnThePage()
+{
+    QFETCH(int, paper);
+    QFETCH(QString, title);
+    const Worksheet sheet = WorksheetOfSeed(Settings(2, false, 2, EntryRange::Digits, false), 3);
+    const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+    WriteWorksheetPdf(sheet, title, pdf, Paper(static_cast<QPageSize::PageSizeId>(paper)));
+    const QList<PdfPage> pages = ReadPages(pdf);
+    QVERIFY(!pages.isEmpty());
+    const PdfPage& first = pages[0];
+    const std::map<int, Printed> tasks = ReadPieces(pages, 0, pages.size());
+    QVERIFY(tasks.count(1));
+    QCOMPARE(tasks.at(1).page, 0);
+    // The title's words: under the line for the name, over the first task.
+    double nameBottom = 0;
+    for (const Word& w : first.words)
+        if (w.text == QStringLiteral("Name:")) nameBottom = w.yMax;
+    QList<Word> titleWords;
+    for (const Word& w : first.words)
+        if (w.yMin > nameBottom && w.yMax < tasks.at(1).label.yMin) titleWords.append(w);
+    std::sort(titleWords.begin(), titleWords.end(), [](const Word& a, const Word& b) {
+        return a.yMin < b.yMin - 2 || (std::abs(a.yMin - b.yMin) <= 2 && a.xMin < b.xMin);
+    });
+    // Every letter of it on the paper, inside the margins, in the order
+    // typed: broken between letters where a word is longer than a line,
+    // never cut through one.
+    const double margin = 15 / 25.4 * 72;
+    QString shown;
+    for (const Word& w : titleWords) {
+        QVERIFY2(w.xMin >= margin - 1 && w.xMax <= first.width - margin + 1, qPrintable(w.text));
+        shown += w.text;
+    }
+    QCOMPARE(shown, QString(title).remove(QLatin1Char(' ')));
+    // Over more than one line, and at a size still to be read.
+    QVERIFY(titleWords.last().yMin > titleWords.first().yMax);
+    for (const Word& w : titleWords) QVERIFY2(w.yMax - w.yMin >= 8, qPrintable(w.text));
 }
 
 void WorksheetPrintTest::unwritablePathLeavesNothing()

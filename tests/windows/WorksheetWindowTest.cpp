@@ -93,6 +93,8 @@ private slots:
     void sheetCodesOpenTheirSheetOrSayWhatIsWrong();
     void taskOpensInThePracticeWindow();
     void printAndDeclinedReplace();
+    void titleBoxRefusesWhatNoTitleCanBe_data();
+    void titleBoxRefusesWhatNoTitleCanBe();
 
 private:
     template <typename T = QWidget>
@@ -359,6 +361,61 @@ void WorksheetWindowTest::printAndDeclinedReplace()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("mine"));
     QCOMPARE(Announced(), before);
+}
+
+void WorksheetWindowTest::titleBoxRefusesWhatNoTitleCanBe_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    // A megabyte pasted by mistake: the box keeps what it had, and says why.
+    QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('x'))
+                                << QStringLiteral("A title has at most 150 characters, this one has 1048583");
+    QTest::newRow("one character too many")
+        << QString(144, QLatin1Char('y')) << QStringLiteral("A title has at most 150 characters, this one has 151");
+    QTest::newRow("a line separator") << QStringLiteral(" Tom\u2028Jerry")
+                                      << QStringLiteral("A title cannot hold a line separator (U+2028) (character "
+                                                        "12): type it on one line, as text");
+    QTest::newRow("a line break") << QStringLiteral("\nweek 3") << QStringLiteral("a line feed (U+000A)");
+    QTest::newRow("room for it") << QString(143, QLatin1Char('z')) << QString();
+}
+
+void WorksheetWindowTest::titleBoxRefusesWhatNoTitleCanBe()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    AltKey(Qt::Key_I);
+    Type(QStringLiteral("Week 4:"));
+    auto* box = Control<QLineEdit>("sheetTitle");
+    const auto* said = Control<QLabel>("sheetTitleMessage");
+    QCOMPARE(Focus(), box);
+    QVERIFY(said->isHidden());
+    const QString before = Announced();
+    Paste(pasted);
+    if (message.isEmpty()) {
+        QCOMPARE(box->text(), QStringLiteral("Week 4:") + pasted);
+        QVERIFY(said->isHidden());
+        QCOMPARE(Announced(), before);
+        // Full: the next character is one too many.
+        Type(QStringLiteral("!"));
+        QCOMPARE(box->text().size(), 150);
+        QVERIFY(said->isVisible());
+    } else {
+        QCOMPARE(box->text(), QStringLiteral("Week 4:"));
+        QVERIFY(said->isVisible());
+        QVERIFY2(said->text().contains(message), qPrintable(said->text()));
+        QCOMPARE(Announced(), said->text());
+    }
+    // The next change that a title can take clears the message.
+    Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    QVERIFY(said->isHidden());
+    QCOMPARE(said->text(), QString());
+
+    // And what stands is the title the quiz is named with.
+    QFile quiz(given + QStringLiteral(".xml"));
+    quiz.remove();
+    Key(Qt::Key_M, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(quiz.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(quiz.readAll()).contains(box->text() + QStringLiteral(": task ")));
 }
 
 QTEST_MAIN(WorksheetWindowTest)

@@ -1,4 +1,6 @@
 #include "workbench/worksheet/Worksheet.h"
+#include "workbench/Spoken.h"
+#include "workbench/worksheet/SheetWords.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,10 @@ TEST(WorksheetTest, TitlesAreOneLineOfText)
          "line, as text"},
         {"W\u0085k", "A title cannot hold a control character (U+0085) (character 2): type it on one line, as text"},
         {"W\xc3k", "A title cannot hold a byte that is not UTF-8 (0xC3) (character 2): type it on one line, as text"},
+        // The Unicode line breaks: a title on two lines in a PDF or a quiz.
+        {"Tom\u2028Jerry", "A title cannot hold a line separator (U+2028) (character 4): type it on one line, as text"},
+        {"Tom \u2029 Jerry",
+         "A title cannot hold a paragraph separator (U+2029) (character 5): type it on one line, as text"},
     };
     for (const BadCode& bad : refused) {
         try {
@@ -292,6 +298,60 @@ TEST(WorksheetTest, TitlesAreOneLineOfText)
         } catch (const EWorksheet& e) {
             EXPECT_EQ(e.Message(), bad.message);
         }
+    }
+}
+
+// A title fits a few printed lines and a question's name in Moodle: the
+// limit counts characters, not bytes, and not the white space around it; a
+// text far beyond it is refused at once, saying how long it is.
+TEST(WorksheetTest, TitlesHaveALimitThatIsSaid)
+{
+    const std::string longest = std::string(kMaxTitleLength - 1, 'x') + "\u00fc";
+    EXPECT_EQ(SheetTitle("  " + longest + " \u00a0"), longest);
+    struct TooLong {
+        std::string title;
+        std::size_t characters;
+    };
+    const TooLong cases[] = {
+        {longest + "!", kMaxTitleLength + 1},
+        {std::string(kMaxTitleLength + 1, 'x'), kMaxTitleLength + 1},
+        {std::string(1 << 19, 'y') + "\t" + std::string(1 << 19, 'y'), (1 << 20) + 1},
+    };
+    for (const TooLong& c : cases) {
+        try {
+            SheetTitle(c.title);
+            ADD_FAILURE() << "took a title of " << c.characters << " characters";
+        } catch (const EWorksheet& e) {
+            EXPECT_EQ(e.Message(), "A title has at most 150 characters, this one has " + std::to_string(c.characters));
+        }
+    }
+    static_assert(kMaxTitleLength == 150);
+}
+
+// A task of the window's list, as read or heard: the two sizes must not run
+// together into one long product ("3 mal 3 mal 3 mal 3"), in any language.
+TEST(WorksheetTest, TaskListKeepsTheTwoSizesApart)
+{
+    // Every other test reads English, whatever this one finds.
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { UseCoreCatalog("en", BREVANTA_LOCALE_DIR); }
+    } english;
+    for (const std::string_view language : {"en", "de", "es"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(UseCoreCatalog(language, BREVANTA_LOCALE_DIR));
+        const std::string entry = TaskListEntry(3, 2, 3, 2, "22D6VY8Q");
+        const std::string first = SizeWords(2, 3);
+        const std::string second = SizeWords(3, 2);
+        const std::size_t at = entry.find(first);
+        ASSERT_NE(at, std::string::npos) << entry;
+        const std::size_t next = entry.find(second, at + first.size());
+        ASSERT_NE(next, std::string::npos) << entry;
+        // What stands between the sizes is not the word that joins a size's
+        // own two numbers ("mal", "por").
+        std::string joiner = SizeWords(7, 8);
+        joiner = joiner.substr(1, joiner.size() - 2);
+        EXPECT_NE(entry.substr(at + first.size(), next - at - first.size()), joiner) << entry;
+        EXPECT_NE(entry.find("22D6VY8Q"), std::string::npos) << entry;
     }
 }
 

@@ -9,9 +9,11 @@
 #include "workbench/worksheet/Worksheet.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace brevanta {
@@ -144,6 +146,32 @@ int PlaceOnShelves(std::vector<Piece>& pieces, int firstPage, double firstTop, d
     return page - firstPage + 1;
 }
 
+// The title in lines across `width`, broken between words, and between
+// letters where a word alone is wider than the page: never cut. A title too
+// long for `most` of the page's height at its size goes smaller, so that
+// the tasks still start on the first page.
+std::unique_ptr<QTextLayout> TitleLines(const QString& title, QPaintDevice& device, double width, double most)
+{
+    constexpr double kTitlePoints = 15;
+    constexpr double kSmallestTitlePoints = 8;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (double points = kTitlePoints;; --points) {
+        auto lines = std::make_unique<QTextLayout>(title, PageFont(points, true), &device);
+        lines->setTextOption(option);
+        lines->setCacheEnabled(true);
+        double height = 0;
+        lines->beginLayout();
+        for (QTextLine line = lines->createLine(); line.isValid(); line = lines->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        lines->endLayout();
+        if (height <= most || points <= kSmallestTitlePoints) return lines;
+    }
+}
+
 } // namespace
 
 int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevice& device)
@@ -156,19 +184,11 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
     const QFontMetricsF footerMetrics = page.Metrics(footerFont);
     const double bottom = page.Height() - 2.5 * footerMetrics.lineSpacing();
     const QFont nameFont = PageFont(10);
-    const QFont titleFont = PageFont(15, true);
     const QFont headingFont = PageFont(14, true);
     const double nameTop = page.Metrics(nameFont).lineSpacing() + page.Mm(5);
-    // A long title goes on over as many lines as it needs, up to a third of
-    // the page, so that the tasks still start on the first.
-    const QString titleText = Text(SheetTitle(title.toStdString()));
-    const QRectF titleBox(
-        0, nameTop, page.Width(),
-        std::min(page.Height() / 3,
-                 page.Metrics(titleFont)
-                     .boundingRect(QRectF(0, 0, page.Width(), page.Height()), Qt::TextWordWrap, titleText)
-                     .height()));
-    const double titleTop = titleBox.bottom() + page.Mm(6);
+    const std::unique_ptr<QTextLayout> titleLines = TitleLines(Text(SheetTitle(title.toStdString())), device,
+                                                               page.Width(), page.Height() / 3);
+    const double titleTop = nameTop + titleLines->boundingRect().height() + page.Mm(6);
     const double keyTop = page.Metrics(headingFont).lineSpacing() + page.Mm(6);
 
     // The tasks: each its matrices and an empty grid to fill in.
@@ -213,13 +233,7 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
         if (number < taskPages) {
             painter.setFont(nameFont);
             painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(std::string(Tr(kNameClassDate))));
-            if (number == 0) {
-                painter.save();
-                painter.setFont(titleFont);
-                painter.setClipRect(titleBox);
-                painter.drawText(titleBox, Qt::TextWordWrap, titleText);
-                painter.restore();
-            }
+            if (number == 0) titleLines->draw(&painter, QPointF(0, nameTop));
             for (; nextTask < tasks.size() && tasks[nextTask].page == number; ++nextTask)
                 DrawPiece(painter, page, taskFonts, tasks[nextTask]);
         } else {

@@ -36,8 +36,10 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -94,6 +96,31 @@ protected:
     }
 };
 
+// The title box takes only what a title may be (SheetTitle): a change that
+// would make it anything else, a character typed or a text pasted or
+// dropped, is undone as a whole, and `refused` is told why.
+class TitleValidator : public QValidator {
+public:
+    TitleValidator(std::function<void(const QString&)> refused, QObject* parent)
+        : QValidator(parent), refused_(std::move(refused))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        try {
+            SheetTitle(input.toStdString());
+            return Acceptable;
+        } catch (const EWorksheet& e) {
+            refused_(Text(e.Message()));
+            return Invalid;
+        }
+    }
+
+private:
+    std::function<void(const QString&)> refused_;
+};
+
 std::uint64_t SystemEntropy()
 {
     std::random_device device;
@@ -143,6 +170,19 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     sheetTitle->setObjectName(QStringLiteral("sheetTitle"));
     sheetTitle->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Title"));
     sheetTitle->setPlaceholderText(Text(std::string(Tr(kDefaultSheetTitle))));
+    // QLineEdit cuts what is typed or pasted at its length limit before a
+    // validator sees it, 32767 characters by default, and without a word:
+    // with no limit of its own, a text too long reaches the validator whole
+    // and is refused, saying so.
+    sheetTitle->setMaxLength(std::numeric_limits<int>::max());
+    sheetTitleMessage = MakeLabel({}, "sheetTitleMessage", choices);
+    sheetTitleMessage->setWordWrap(true);
+    sheetTitleMessage->hide();
+    sheetTitle->setValidator(new TitleValidator([this](const QString& why) { TitleRefused(why); }, sheetTitle));
+    connect(sheetTitle, &QLineEdit::textEdited, this, [this] {
+        sheetTitleMessage->clear();
+        sheetTitleMessage->hide();
+    });
     QuietFocusChanges(sheetTitle);
     sheetKey = new QCheckBox(QCoreApplication::translate("WorksheetWindow", "Add an &answer key"), choices);
     sheetKey->setObjectName(QStringLiteral("sheetKey"));
@@ -172,7 +212,9 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     grid->addLayout(sizes, 3, 0, 1, 6);
     labelled(4, QCoreApplication::translate("WorksheetWindow", "&Entries:"), sheetRange);
     labelled(5, QCoreApplication::translate("WorksheetWindow", "T&itle:"), sheetTitle, 5);
-    grid->addWidget(sheetKey, 6, 0, 1, 6);
+    // Under the title box, why a change of it was refused.
+    grid->addWidget(sheetTitleMessage, 6, 1, 1, 5);
+    grid->addWidget(sheetKey, 7, 0, 1, 6);
     grid->setColumnStretch(5, 1);
 
     // The sheet's code, and a code to open.
@@ -283,6 +325,13 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
 QString WorksheetWindow::PrintedTitle() const
 {
     return Text(SheetTitle(sheetTitle->text().toStdString()));
+}
+
+void WorksheetWindow::TitleRefused(const QString& why)
+{
+    sheetTitleMessage->setText(why);
+    sheetTitleMessage->show();
+    announcer->Say(why);
 }
 
 void WorksheetWindow::ShowInFront()

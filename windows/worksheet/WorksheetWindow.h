@@ -66,6 +66,8 @@ public:
     QComboBox* sheetCols2;
     QComboBox* sheetRange;
     QLineEdit* sheetTitle;
+    // Why the last change of the title was refused; hidden while none was.
+    QLabel* sheetTitleMessage;
     QCheckBox* sheetKey;
     QLabel* sheetCode;
     QPushButton* newSheet;
@@ -81,6 +83,8 @@ public:
 
 private:
     WorksheetSettings ChosenSettings() const;
+    // Says beside the title box why a change of it was refused.
+    void TitleRefused(const QString& why);
     void ChoicesChanged();
     void Show(Worksheet sheet);
     QString SuggestedPath(const QString& suffix) const;

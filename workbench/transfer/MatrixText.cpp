@@ -6,6 +6,7 @@
 #include "workbench/CharacterNames.h"
 #include "workbench/Exceptions.h"
 #include "workbench/IntegerText.h"
+#include "workbench/Markup.h"
 #include "workbench/MatrixGrid.h"
 
 #include <algorithm>
@@ -398,30 +399,6 @@ std::string OneLine(std::string text)
     std::replace_if(
         text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
     return text;
-}
-
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
 }
 
 } // namespace

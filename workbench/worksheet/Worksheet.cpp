@@ -181,15 +181,23 @@ Worksheet OpenSheetCode(std::string_view code)
 std::string SheetTitle(std::string_view typed)
 {
     const std::string_view title = TrimmedInvisibleSpace(typed);
+    std::size_t length = 0;
+    for (std::string_view rest = title; !rest.empty(); rest.remove_prefix(FirstCharacter(rest).size)) ++length;
+    if (length > kMaxTitleLength)
+        throw EWorksheet(Format(TrN("A title has at most %1 character, this one has %2",
+                                    "A title has at most %1 characters, this one has %2", kMaxTitleLength),
+                                kMaxTitleLength, length));
     std::size_t position = 0;
     for (std::string_view rest = title; !rest.empty(); rest.remove_prefix(FirstCharacter(rest).size)) {
         ++position;
         const Utf8Character ch = FirstCharacter(rest);
-        // A title is one line of text. XML files cannot hold these at all,
-        // and a printed line has no place for them.
+        // A title is one line of text. XML files cannot hold control
+        // characters at all, a printed line has no place for a line break,
+        // and the Unicode line and paragraph separators are line breaks too.
         const bool control = ch.code < 0x20 || (ch.code >= 0x7F && ch.code <= 0x9F);
+        const bool lineBreak = ch.code == 0x2028 || ch.code == 0x2029;
         const bool noCharacter = ch.code == 0xFFFE || ch.code == 0xFFFF;
-        if (!ch.valid || control || noCharacter)
+        if (!ch.valid || control || lineBreak || noCharacter)
             throw EWorksheet(Format(Tr("A title cannot hold %1 (character %2): type it on one line, as text"),
                                     CharacterInMessage(rest, ch), position));
     }

@@ -5,6 +5,7 @@
 #include "workbench/TaskCode.h"
 #include "workbench/Words.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,10 +97,17 @@ Worksheet OpenSheetCode(std::string_view code);
 // The title printed on a sheet when the teacher gives none.
 inline constexpr std::string_view kDefaultSheetTitle = N_("Matrix multiplication");
 
+// The longest title, in characters: a few lines of the printed page, and
+// room beside it in a question's name in Moodle, which takes 255.
+inline constexpr std::size_t kMaxTitleLength = 150;
+
 // The title a sheet gets for what the teacher typed: the typed text without
 // the white space around it, or the default title when that leaves nothing.
-// Throws EWorksheet for a title holding a control character or a byte that
-// is not UTF-8 (a file or a printed line cannot hold them), naming it.
+// Throws EWorksheet for a title longer than kMaxTitleLength, saying so, or
+// for one holding a control character, a line or paragraph separator or a
+// byte that is not UTF-8 (a file or a printed line cannot hold them),
+// naming it. The title box of the worksheet window and --title of the
+// command line both hold to this.
 std::string SheetTitle(std::string_view typed);
 
 } // namespace brevanta

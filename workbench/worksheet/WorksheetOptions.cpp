@@ -14,7 +14,7 @@ namespace {
 // A value as a message quotes it: what does not show is made visible.
 std::string Quoted(std::string_view value)
 {
-    return "\"" + WithHiddenCharactersShown(value) + "\"";
+    return WithHiddenCharactersShown(value);
 }
 
 // A whole number of at most two digits, else nothing.
@@ -32,8 +32,8 @@ int ReadTasks(std::string_view typed)
     const std::string_view text = TrimmedInvisibleSpace(typed);
     const auto tasks = SmallNumber(text);
     if (!tasks || *tasks < WorksheetSettings::kMinTasks || *tasks > WorksheetSettings::kMaxTasks)
-        throw EWorksheetOption("--tasks takes a number of tasks from " + std::to_string(WorksheetSettings::kMinTasks)
-                               + " to " + std::to_string(WorksheetSettings::kMaxTasks) + ", not " + Quoted(typed));
+        throw EWorksheetOption(Format(Tr("--tasks takes a number of tasks from %1 to %2, not \"%3\""),
+                                      WorksheetSettings::kMinTasks, WorksheetSettings::kMaxTasks, Quoted(typed)));
     return *tasks;
 }
 
@@ -60,13 +60,15 @@ void ReadSizes(std::string_view typed, WorksheetSettings& settings)
     const auto second = comma == std::string_view::npos ? std::nullopt
                                                         : ReadMatrixSize(TrimmedInvisibleSpace(text.substr(comma + 1)));
     if (!first || !second)
-        throw EWorksheetOption("--size takes the sizes of the two matrices, such as 2x3,3x2 (each 1 to 9), or "
-                               "\"mixed\", not "
-                               + Quoted(typed));
+        // TRANSLATORS: "mixed" is the value as typed on the command line:
+        // keep it in English.
+        throw EWorksheetOption(Format(Tr("--size takes the sizes of the two matrices, such as 2x3,3x2 (each 1 to "
+                                         "%1), or \"mixed\", not \"%2\""),
+                                      TaskSpec::kMaxSize, Quoted(typed)));
     if ((*first)[1] != (*second)[0])
-        throw EWorksheetOption("--size " + Quoted(typed) + " cannot be multiplied: matrix 1 has "
-                               + std::to_string((*first)[1]) + " columns, matrix 2 has " + std::to_string((*second)[0])
-                               + " rows");
+        throw EWorksheetOption(
+            Format(Tr("--size \"%1\" cannot be multiplied: matrix 1 has %2 columns, matrix 2 has %3 rows"),
+                   Quoted(typed), (*first)[1], (*second)[0]));
     settings.mixed = false;
     settings.rows1 = (*first)[0];
     settings.inner = (*first)[1];
@@ -79,7 +81,7 @@ EntryRange ReadEntries(std::string_view typed)
     if (text == "0..9") return EntryRange::Digits;
     if (text == "-9..9") return EntryRange::SmallSigned;
     if (text == "-99..99") return EntryRange::TwoDigits;
-    throw EWorksheetOption("--entries takes 0..9, -9..9 or -99..99, not " + Quoted(typed));
+    throw EWorksheetOption(Format(Tr("--entries takes 0..9, -9..9 or -99..99, not \"%1\""), Quoted(typed)));
 }
 
 } // namespace
@@ -98,16 +100,16 @@ WorksheetFile WorksheetFileOf(std::string_view path)
     };
     if (endsWith(".pdf")) return WorksheetFile::Pdf;
     if (endsWith(".xml")) return WorksheetFile::MoodleXml;
-    throw EWorksheetOption("--output takes a file whose name ends in .pdf (the printed sheet) or .xml (a Moodle quiz), "
-                           "not "
-                           + Quoted(path));
+    throw EWorksheetOption(Format(
+        Tr("--output takes a file whose name ends in .pdf (the printed sheet) or .xml (a Moodle quiz), not \"%1\""),
+        Quoted(path)));
 }
 
 WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::uint64_t entropy)
 {
     WorksheetCommand command;
     if (!options.output || options.output->empty())
-        throw EWorksheetOption("--worksheet needs --output and the file to write, such as --output sheet.pdf");
+        throw EWorksheetOption(Tr("--worksheet needs --output and the file to write, such as --output sheet.pdf"));
     command.output = *options.output;
     command.file = WorksheetFileOf(command.output);
     command.title = SheetTitle(options.title.value_or(""));
@@ -119,8 +121,8 @@ WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::
              {std::pair{options.tasks.has_value(), "--tasks"}, std::pair{options.size.has_value(), "--size"},
               std::pair{options.entries.has_value(), "--entries"}})
             if (given)
-                throw EWorksheetOption(std::string("--code brings the sheet's own tasks, sizes and entries: leave out ")
-                                       + name);
+                throw EWorksheetOption(
+                    Format(Tr("--code brings the sheet's own tasks, sizes and entries: leave out %1"), name));
         command.sheet = OpenSheetCode(*options.code);
         if (options.noKey && command.sheet.settings.answerKey) {
             WorksheetSettings settings = command.sheet.settings;
@@ -141,7 +143,18 @@ WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::
 
 std::string WorksheetOptionAlone(std::string_view name)
 {
-    return "--" + std::string(name) + " belongs to --worksheet: give both, or neither";
+    return Format(Tr("--%1 belongs to --worksheet: give both, or neither"), name);
+}
+
+std::string SheetCodeNotPrinted(std::string_view path, WorksheetFile file, std::string_view reason)
+{
+    if (file == WorksheetFile::Pdf)
+        return Format(Tr("%1 is written, but its sheet code could not be printed on standard output: %2. The code "
+                         "is printed on every page of the sheet."),
+                      path, reason);
+    return Format(Tr("%1 is written, but its sheet code could not be printed on standard output: %2. The code is "
+                     "in the name of the quiz's category."),
+                  path, reason);
 }
 
 } // namespace brevanta

@@ -54,33 +54,42 @@ WorksheetCommand ReadWorksheetOptions(const WorksheetOptionTexts& options, std::
 WorksheetFile WorksheetFileOf(std::string_view path);
 
 // The worksheet's options as the command line's help lists them: the
-// option's name, the name of its value (empty for a switch) and what it does.
+// option's name, the name of its value (empty for a switch) and what it does,
+// marked for translation; where it says %1, the longest title goes there.
 struct WorksheetOptionHelp {
     std::string_view name;
     std::string_view value;
     std::string_view description;
 };
+// TRANSLATORS: the command line's help; the option names, such as
+// --output, and the values in them, such as 2x3,3x2, stay as they are.
 inline constexpr WorksheetOptionHelp kWorksheetOptionHelp[] = {
     {"worksheet", "",
-     "Writes a worksheet to the --output file without opening a window, and prints its sheet code. Needs no "
-     "display."},
-    {"tasks", "N", "With --worksheet: the number of tasks, 1 to 40 (default 10)."},
+     N_("Writes a worksheet to the --output file without opening a window, and prints its sheet code. Needs no "
+        "display.")},
+    {"tasks", "N", N_("With --worksheet: the number of tasks, 1 to 40 (default 10).")},
     {"size", "RxK,KxC|mixed",
-     "With --worksheet: the sizes of the two matrices, such as 2x3,3x2 (default 3x3,3x3), or mixed: each task "
-     "its own, at most 4x4."},
-    {"entries", "0..9|-9..9|-99..99", "With --worksheet: the range of the entries (default 0..9)."},
+     N_("With --worksheet: the sizes of the two matrices, such as 2x3,3x2 (default 3x3,3x3), or mixed: each task "
+        "its own, at most 4x4.")},
+    {"entries", "0..9|-9..9|-99..99", N_("With --worksheet: the range of the entries (default 0..9).")},
     {"title", "T",
-     "With --worksheet: the title printed on the sheet (default \"Matrix multiplication\"). Without it, Qt's "
-     "window title on X11."},
-    {"no-key", "", "With --worksheet: no answer key."},
+     N_("With --worksheet: the title printed on the sheet, one line of at most %1 characters (default \"Matrix "
+        "multiplication\"). Without it, Qt's window title on X11.")},
+    {"no-key", "", N_("With --worksheet: no answer key.")},
     {"code", "SHEETCODE",
-     "With --worksheet: the sheet of this code again, its tasks, sizes and entries; --no-key leaves its key off."},
+     N_("With --worksheet: the sheet of this code again, its tasks, sizes and entries; --no-key leaves its key "
+        "off.")},
     {"output", "FILE.pdf|FILE.xml",
-     "With --worksheet: the file to write, the printed sheet (.pdf) or a Moodle quiz (.xml). An existing file "
-     "is replaced."},
+     N_("With --worksheet: the file to write, the printed sheet (.pdf) or a Moodle quiz (.xml). An existing file "
+        "is replaced.")},
 };
 
 // A worksheet option given without --worksheet.
 std::string WorksheetOptionAlone(std::string_view name);
+
+// The file at `path` is written, but its sheet code could not be printed on
+// standard output, for `reason`; the code stands in the file too, and this
+// says where.
+std::string SheetCodeNotPrinted(std::string_view path, WorksheetFile file, std::string_view reason);
 
 } // namespace brevanta
