@@ -194,7 +194,7 @@ QString NotKeptText(const QSettings& settings, SettingsFault fault)
 {
     const QString file = settings.fileName();
     const QString reason = settings.status() == QSettings::FormatError
-        ? QString::fromUtf8(Tr(kNotInSettingsFormat).data())
+        ? QString::fromStdString(NotInSettingsFormatReason())
         : fault == SettingsFault::CannotRead ? ReadProblem(file)
                                              : WriteProblem(file);
     return QString::fromStdString(ZoomNotKeptText(fault, file.toStdString(), reason.toStdString()));

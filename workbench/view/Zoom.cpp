@@ -114,4 +114,11 @@ std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::str
         file, reason);
 }
 
+std::string NotInSettingsFormatReason()
+{
+    // TRANSLATORS: why the settings file failed, in place of the system's
+    // reason in "... the settings file %1 cannot be read (%2).".
+    return Tr("it is not in the settings format");
+}
+
 } // namespace brevanta

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "workbench/Words.h"
-
 #include <array>
 #include <optional>
 #include <string>
@@ -81,8 +79,8 @@ enum class SettingsFault { CannotRead, CannotWrite };
 // kept for the next start: the settings file F cannot be written
 // (Permission denied)."
 std::string ZoomNotKeptText(SettingsFault fault, std::string_view file, std::string_view reason);
-// TRANSLATORS: why the settings file failed, in place of the system's
-// reason in "... the settings file %1 cannot be read (%2).".
-inline constexpr std::string_view kNotInSettingsFormat = N_("it is not in the settings format");
+// The reason ZoomNotKeptText gives when the settings file is there but
+// holds no settings.
+std::string NotInSettingsFormatReason();
 
 } // namespace brevanta
