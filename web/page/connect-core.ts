@@ -11,9 +11,8 @@ import type {
   Core,
   ErrorBoxTexts,
   GridId,
-  Outcome,
 } from "./core.js";
-import createModule from "./brevanta-core.js";
+import createBrevantaCore from "./brevanta-core.js";
 
 // The languages the user asks for, first choice first: ?lang=de, then the
 // browser's.
@@ -26,13 +25,19 @@ function rgbText([r, g, b]: Rgb): string {
 }
 
 export async function loadCore(wanted: { requested: string; preferred: string[] }): Promise<Core> {
-  const module = await createModule();
-  const language = module.pageLanguage(wanted.requested, wanted.preferred);
+  const module = await createBrevantaCore();
+  let language = module.pageLanguage(wanted.requested, wanted.preferred);
   const path = module.catalogPath(language);
   if (path) {
-    const response = await fetch(path);
-    if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
-    module.useLanguage(language, new Uint8Array(await response.arrayBuffer()));
+    // A catalog that cannot be had leaves the page in English, never blank.
+    try {
+      const response = await fetch(path);
+      if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
+      if (!module.useLanguage(language, new Uint8Array(await response.arrayBuffer()))) language = "en";
+    } catch (failure) {
+      console.warn(failure);
+      language = "en";
+    }
   }
   const start = module.startSession();
   if (!start.session) throw new Error(start.outcome.error);
@@ -44,8 +49,6 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
     if (!shown) throw new Error(`the core has no words for ${control}`);
     return { text: shown.caption || shown.name, description: shown.description };
   };
-  const outcome = (o: Outcome): Outcome => o;
-
   return {
     language,
     title: () => words(main, "Form1").text,
@@ -84,12 +87,12 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
     keyPress: (control: GridId | BoxId, key, ctrl, meta) =>
       session.keyPress(control, key, ctrl, meta) ?? { typed: true, kept: false, selectAll: false },
 
-    setCurrentCell: (id, col, row) => outcome(session.setCurrentCell(id, col, row)),
-    setCellText: (id, col, row, text) => outcome(session.setCellText(id, col, row, text)),
-    setBoxText: (id, text) => outcome(session.setBoxText(id, text)),
-    butGoClick: () => outcome(session.butGoClick()),
-    copyToMatrix: (matrix) => outcome(matrix === 1 ? session.Button1Click() : session.Button2Click()),
-    memo1DblClick: () => outcome(session.Memo1DblClick()),
-    selectLogLine: (index) => outcome(session.selectLogLine(index)),
+    setCurrentCell: (id, col, row) => session.setCurrentCell(id, col, row),
+    setCellText: (id, col, row, text) => session.setCellText(id, col, row, text),
+    setBoxText: (id, text) => session.setBoxText(id, text),
+    butGoClick: () => session.butGoClick(),
+    copyToMatrix: (matrix) => (matrix === 1 ? session.Button1Click() : session.Button2Click()),
+    memo1DblClick: () => session.Memo1DblClick(),
+    selectLogLine: (index) => session.selectLogLine(index),
   };
 }

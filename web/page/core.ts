@@ -5,62 +5,27 @@
 // connect-core.ts.
 
 import type { ProgramColours, Rgb } from "./colours.js";
+import type {
+  BoxName,
+  BoxView,
+  CellMark,
+  GridName,
+  GridView,
+  KeyVerdict,
+  LabelName,
+  LogLine,
+  LogView,
+  Outcome,
+} from "./brevanta-core.js";
 
-export type GridId = "m1" | "m2" | "m3";
-export type BoxId = "rows1" | "cols1" | "rows2" | "cols2";
-export type LabelId = "r1" | "c1" | "r2" | "c2" | "stat1" | "stat2";
-
-// Cells of a grid that the selected log line is about: one cell, a whole
-// row (col -1) or a whole column (row -1).
-export interface CellMark {
-  col: number;
-  row: number;
-}
-
-export interface GridState {
-  cols: number;
-  rows: number;
-  col: number; // the current cell
-  row: number;
-  cells: string[][]; // [row][col]
-  cellNames: string[][]; // what a screen reader reads of each cell
-  editorName: string; // the edit field on the current cell, "" for none
-  mark: CellMark | null;
-}
-
-export interface BoxState {
-  text: string;
-  wholeTextSelected: boolean;
-}
-
-export interface LogState {
-  version: number; // changes whenever the lines do
-  count: number;
-  selected: number; // -1 for none
-  fontName: string;
-}
-
-export interface LogLine {
-  text: string;
-  name: string; // as a screen reader reads it
-  description: string; // the cells it is about
-}
-
-// What the key filter made of a key: whether it types a character at all,
-// whether that goes through, and whether a box selected its whole text.
-export interface KeyVerdict {
-  typed: boolean;
-  kept: boolean;
-  selectAll: boolean;
-}
-
-// What came of a handler: the failure as the error box reports it (""
-// when none), and the sentences a screen reader is to hear.
-export interface Outcome {
-  error: string;
-  errorName: string;
-  announcements: string[];
-}
+// The module's own shapes, under the names the page knows them by.
+export type { CellMark, KeyVerdict, LogLine, Outcome };
+export type GridId = GridName;
+export type BoxId = BoxName;
+export type LabelId = LabelName;
+export type GridState = GridView;
+export type BoxState = BoxView;
+export type LogState = LogView;
 
 export interface AboutTexts {
   caption: string;
@@ -111,7 +76,7 @@ export interface Core {
   keyPress(control: GridId | BoxId, key: string, ctrl: boolean, meta: boolean): KeyVerdict;
 
   setCurrentCell(id: GridId, col: number, row: number): Outcome;
-  setCellText(id: GridId, col: number, row: number, text: string): Outcome;
+  setCellText(id: "m1" | "m2", col: number, row: number, text: string): Outcome;
   setBoxText(id: BoxId, text: string): Outcome;
   butGoClick(): Outcome;
   copyToMatrix(matrix: 1 | 2): Outcome;

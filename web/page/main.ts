@@ -47,7 +47,9 @@ class Page {
     const grid = (id: GridId) =>
       new GridView(byId(id), id !== "m3", {
         setCurrent: (col, row) => this.run(() => core.setCurrentCell(id, col, row)),
-        edit: (col, row, text) => this.run(() => core.setCellText(id, col, row, text)),
+        edit: (col, row, text) => {
+          if (id !== "m3") this.run(() => core.setCellText(id, col, row, text));
+        },
         judge: (key, ctrl, meta) => this.judge(id, key, ctrl, meta),
       });
     this.grids = { m1: grid("m1"), m2: grid("m2"), m3: grid("m3") };
