@@ -1,17 +1,17 @@
 // Puts the site together in one folder of static files:
 //
-//   node build-site.mjs --site DIR --page SRC --scripts JS --core DIR --icons XPM_DIR
+//   node build-site.mjs --site DIR --page SRC --scripts JS --icons XPM_DIR
 //
 // SRC is web/page (index.html, style.css, the manifest), JS the compiled
-// page (tsc's output, the service worker among it), the core folder holds
-// brevanta-core.js and .wasm, XPM_DIR the project's icon drawings. The
-// catalogs are in DIR/locale already (the po build writes them there).
+// page (tsc's output, the service worker among it), XPM_DIR the project's
+// icon drawings. The core (brevanta-core.js and .wasm) and its catalogs
+// (locale/) are in DIR already: their own build writes them there.
 // Last, the service worker gets the version: a hash over every file of the
 // site with each file's own hash, which it checks as it keeps them.
 
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative, sep } from "node:path";
 import { parseArgs } from "node:util";
@@ -21,11 +21,10 @@ const { values: args } = parseArgs({
     site: { type: "string" },
     page: { type: "string" },
     scripts: { type: "string" },
-    core: { type: "string" },
     icons: { type: "string" },
   },
 });
-for (const name of ["site", "page", "scripts", "core", "icons"])
+for (const name of ["site", "page", "scripts", "icons"])
   if (!args[name]) throw new Error(`--${name} is missing`);
 
 const site = args.site;
@@ -35,7 +34,8 @@ const copy = (from, to) => copyFileSync(from, join(site, to));
 for (const file of ["index.html", "style.css", "manifest.webmanifest"]) copy(join(args.page, file), file);
 for (const file of readdirSync(args.scripts))
   if (file.endsWith(".js") && file !== "sw.js") copy(join(args.scripts, file), file);
-for (const file of ["brevanta-core.js", "brevanta-core.wasm"]) copy(join(args.core, file), file);
+for (const file of ["brevanta-core.js", "brevanta-core.wasm"])
+  if (!existsSync(join(site, file))) throw new Error(`${file} is not in ${site}: build the core first`);
 
 // The icons, from the drawings with netpbm: the pixels and the mask of
 // transparent ones, each enlarged by whole pixels, so that the larger icons
