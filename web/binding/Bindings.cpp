@@ -6,11 +6,14 @@
 #include "web/binding/PageSession.h"
 #include "workbench/Captions.h"
 #include "workbench/ErrorReport.h"
+#include "workbench/Spoken.h"
+#include "workbench/view/Colours.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,9 +275,79 @@ val AboutText()
     return Read([] { return val(AboutWindowDescription()); });
 }
 
-val ErrorCaption()
+// The error box's words: its caption, its button, its icon's name, and
+// what it says of a failure that brought no words of its own (a trap of
+// WebAssembly, which the page catches itself).
+val ErrorBox()
 {
-    return val(std::string(PageSession::kErrorCaption));
+    return Read([] {
+        val box = val::object();
+        box.set("caption", std::string(PageSession::kErrorCaption));
+        box.set("ok", std::string(Tr(kErrorBoxOk)));
+        box.set("iconName", std::string(Tr(kErrorIconName)));
+        box.set("unexpected", ErrorReportText(Tr(kUnexpectedFailure)));
+        return box;
+    });
+}
+
+val BoxItems()
+{
+    return Read([] { return Strings(DimensionBox("").Items()); });
+}
+
+val BoxMaxLength()
+{
+    return val(DimensionBox::MaxLength);
+}
+
+// "#rrggbb", as CSS writes a colour.
+std::optional<Rgb> FromCss(const std::string& text)
+{
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    std::uint8_t parts[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto digit = [](char ch) -> int {
+            if (ch >= '0' && ch <= '9') return ch - '0';
+            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+            return -1;
+        };
+        const int high = digit(text[1 + 2 * i]);
+        const int low = digit(text[2 + 2 * i]);
+        if (high < 0 || low < 0) return std::nullopt;
+        parts[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return Rgb{parts[0], parts[1], parts[2]};
+}
+
+std::string ToCss(Rgb colour)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {colour.r, colour.g, colour.b}) {
+        text += kDigits[part >> 4];
+        text += kDigits[part & 0xF];
+    }
+    return text;
+}
+
+val ColoursFor(const std::string& window, const std::string& field)
+{
+    return Read([&] {
+        const std::optional<Rgb> windowColour = FromCss(window);
+        const std::optional<Rgb> fieldColour = FromCss(field);
+        if (!windowColour || !fieldColour) return val::null();
+        const ProgramColourSet colours = ColoursOn(*windowColour, *fieldColour);
+        val object = val::object();
+        object.set("stat1", ToCss(colours.stat1));
+        object.set("stat2", ToCss(colours.stat2));
+        object.set("zilLine1", ToCss(colours.zilLine1));
+        object.set("zilLine2", ToCss(colours.zilLine2));
+        object.set("markFrame", ToCss(colours.markFrame));
+        object.set("markTint", ToCss(designed::kMarkTint));
+        object.set("markText", ToCss(designed::kMarkText));
+        return object;
+    });
 }
 
 } // namespace
@@ -305,7 +378,10 @@ EMSCRIPTEN_BINDINGS(brevanta_core)
     function("useLanguage", &UseLanguage);
     function("windowWords", &WindowWords);
     function("aboutText", &AboutText);
-    function("errorCaption", &ErrorCaption);
+    function("errorBox", &ErrorBox);
+    function("boxItems", &BoxItems);
+    function("boxMaxLength", &BoxMaxLength);
+    function("coloursFor", &ColoursFor);
 }
 
 } // namespace brevanta::web

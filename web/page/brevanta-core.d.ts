@@ -46,7 +46,7 @@ export interface Outcome {
      */
     error: string;
     /**
-     * The error box's accessible name: its caption (errorCaption()), and the
+     * The error box's accessible name: its caption (errorBox().caption), and the
      * cell the failure is about when there is one ("Brevanta, Matrix 1, row
      * 1, column 1"). "" when the call went through.
      */
@@ -205,8 +205,51 @@ export interface BrevantaCore {
     windowWords(window: "about"): AboutWindowWords;
     /** The About window read whole, as its dialog's accessible description. */
     aboutText(): string;
-    /** The error box's caption: the application's title. */
-    errorCaption(): string;
+    /** The error box's words, in the language in use. */
+    errorBox(): ErrorBoxWords;
+
+    /** A dimension box's drop-down list: "1" to "9", in that order. */
+    boxItems(): string[];
+    /** The most characters a dimension box holds: 1. */
+    boxMaxLength(): number;
+
+    /**
+     * The program's own colours for the page's real colours, both "#rrggbb":
+     * `window` the window's background, `field` the grids' background. On a
+     * light window the designed blue and red; on a dark one lighter variants
+     * that keep 4.5 : 1 (status lines) and 3 : 1 (brackets) against the
+     * window, and a mark frame of 3 : 1 against the field. null for a colour
+     * not written "#rrggbb".
+     */
+    coloursFor(window: string, field: string): ProgramColours | null;
+}
+
+export interface ErrorBoxWords {
+    /** The box's title: the application's title, "Brevanta". */
+    caption: string;
+    /** Its one button: "OK". */
+    ok: string;
+    /** The accessible name of its stop icon: "Error". */
+    iconName: string;
+    /** The box's text for a failure that brought no words of its own (a WebAssembly trap the page caught): "Unexpected failure." */
+    unexpected: string;
+}
+
+/** The program's own colours, each "#rrggbb". */
+export interface ProgramColours {
+    /** stat1's text, blue. */
+    stat1: string;
+    /** stat2's text, red. */
+    stat2: string;
+    /** The blue bracket (inner dimensions). */
+    zilLine1: string;
+    /** The red bracket (outer dimensions). */
+    zilLine2: string;
+    /** The frame inside a cell the selected log line is about. */
+    markFrame: string;
+    /** The tint behind a marked cell's text, and that text's colour. */
+    markTint: string;
+    markText: string;
 }
 
 export default function createBrevantaCore(options?: {
