@@ -162,9 +162,8 @@ test("refused input: the filters drop what the core drops, a bad cell stops the 
 
 test("an overflow is reported as on the desktop: Integer overflow in A x B", () =>
   withPage({}, async (_, page) => {
-    await type(page, [..."65536"]);
-    await click(page, "#m2 [role=gridcell]");
-    await type(page, [..."65536"]);
+    // Matrix 1's cell, then Tab into matrix 2's, whose text is selected.
+    await type(page, [..."65536", "Tab", ..."65536"]);
     await click(page, "#butGo");
     const box = await waitFor(page, { role: "alertdialog" });
     assert.equal(textOf(find(box, { role: "paragraph" })), "Integer overflow in 65536 x 65536.");

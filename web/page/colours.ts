@@ -5,17 +5,10 @@
 // it what colour its window and grids really are, and follows the
 // browser's switch between light and dark.
 
-export type Rgb = [number, number, number];
+import type { ProgramColours } from "./brevanta-core.js";
 
-export interface ProgramColours {
-  stat1: string;
-  stat2: string;
-  zilLine1: string;
-  zilLine2: string;
-  markFrame: string;
-  markTint: string;
-  markText: string;
-}
+export type { ProgramColours };
+export type Rgb = [number, number, number];
 
 // "rgb(240, 240, 240)" or "rgba(...)" as getComputedStyle gives colours.
 export function parseRgb(css: string): Rgb {
@@ -28,13 +21,14 @@ export function followColours(
   root: HTMLElement,
   window: HTMLElement,
   field: HTMLElement,
-  coloursFor: (window: Rgb, field: Rgb) => ProgramColours,
+  coloursFor: (window: Rgb, field: Rgb) => ProgramColours | null,
 ): void {
   const apply = () => {
     const colours = coloursFor(
       parseRgb(getComputedStyle(window).backgroundColor),
       parseRgb(getComputedStyle(field).backgroundColor),
     );
+    if (!colours) return;
     root.style.setProperty("--stat1", colours.stat1);
     root.style.setProperty("--stat2", colours.stat2);
     root.style.setProperty("--zil1", colours.zilLine1);

@@ -74,7 +74,7 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
       };
     },
     errorBox: (): ErrorBoxTexts => module.errorBox(),
-    coloursFor: (window: Rgb, field: Rgb): ProgramColours => module.coloursFor(rgbText(window), rgbText(field)),
+    coloursFor: (window: Rgb, field: Rgb): ProgramColours | null => module.coloursFor(rgbText(window), rgbText(field)),
 
     grid: (id) => session.grid(id),
     box: (id) => session.box(id),

@@ -60,7 +60,7 @@ export interface Core {
   controlWords(control: string): ControlWords;
   about(): AboutTexts;
   errorBox(): ErrorBoxTexts;
-  coloursFor(window: Rgb, field: Rgb): ProgramColours;
+  coloursFor(window: Rgb, field: Rgb): ProgramColours | null;
 
   grid(id: GridId): GridState;
   box(id: BoxId): BoxState;

@@ -131,7 +131,6 @@ export class ErrorBox {
     this.dialog = dialog;
     dialog.querySelector("#errorBox-ok")!.addEventListener("click", () => dialog.close());
     dialog.addEventListener("close", () => this.next());
-    dialog.setAttribute("aria-labelledby", "errorBox-title");
     dialog.setAttribute("aria-describedby", "errorBox-message");
   }
 
@@ -163,8 +162,8 @@ export class ErrorBox {
       return;
     }
     this.dialog.querySelector("#errorBox-message")!.textContent = failure.message;
-    if (failure.name) this.dialog.setAttribute("aria-label", failure.name);
-    else this.dialog.removeAttribute("aria-label");
+    // Its name is its caption, with the cell the failure is about.
+    this.dialog.setAttribute("aria-label", failure.name || this.words.caption);
     this.dialog.querySelector("#errorBox-title")!.textContent = this.words.caption;
     this.shownMessages.push(failure.message);
     this.dialog.showModal();
