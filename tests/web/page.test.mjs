@@ -86,6 +86,15 @@ test("Do it! writes the product and its 81 log lines; a selected line marks its 
     await type(page, ["Control+Space"]);
     assert.deepEqual(await marked("m1"), [], "Ctrl+Space clears the marks");
 
+    // A double click on the log, and Enter in it, switch its font, as the
+    // core decides.
+    const logFont = () => page.$eval("#Memo1", (log) => getComputedStyle(log).fontFamily);
+    const sans = await logFont();
+    await page.locator("#Memo1-3").dblclick();
+    assert.match(await logFont(), /^"Courier New"/);
+    await type(page, ["Enter"]);
+    assert.equal(await logFont(), sans);
+
     await click(page, "#Button1");
     tree = await axTree(page);
     assert.deepEqual(values(gridRows(tree, "Matrix 1")).map((r) => r.slice(1)), [["13", "14"], ["6", "10"], ["13", "9"]]);
@@ -261,4 +270,103 @@ test("after one visit the page works with the network off", () =>
     await waitFor(page, { role: "grid", name: "Result" });
     await click(page, "#butGo");
     assert.equal(gridRows(await axTree(page), "Result")[2][2].name, "9, row 3, column 3");
+  }));
+
+// WCAG 2.1's contrast of two sRGB colours, "rgb(r, g, b)" as the browser
+// gives them.
+function contrast(a, b) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [la, lb] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (la + 0.05) / (lb + 0.05);
+}
+
+test("the brackets are the edge lines' pixels; on a dark page the status lines and brackets stay readable", async () => {
+  const colours = async (page) =>
+    page.evaluate(() => {
+      const style = (id) => getComputedStyle(document.getElementById(id));
+      return {
+        window: style("Panel1").backgroundColor,
+        stat1: style("stat1").color,
+        stat2: style("stat2").color,
+        zil1: style("ZilLine1").fill,
+        zil2: style("ZilLine2").fill,
+      };
+    });
+  let light;
+  await withPage({ colorScheme: "light" }, async (_, page) => {
+    light = await colours(page);
+    assert.equal(light.stat1, "rgb(0, 0, 255)");
+    assert.equal(light.stat2, "rgb(255, 0, 0)");
+    assert.equal(light.zil2, "rgb(255, 0, 0)");
+    // Each edge covers the corner it starts at, walked clockwise from the
+    // top left: of the red bracket's top row only the right end is drawn.
+    const pixels = await page.$eval("#ZilLine2", (svg) => {
+      const drawn = new Set();
+      for (const r of svg.querySelectorAll("rect")) {
+        const [x, y, w, h] = ["x", "y", "width", "height"].map((a) => Number(r.getAttribute(a)));
+        for (let i = x; i < x + w; ++i) for (let j = y; j < y + h; ++j) drawn.add(`${i},${j}`);
+      }
+      return { drawn: [...drawn], width: svg.getAttribute("width"), height: svg.getAttribute("height") };
+    });
+    assert.deepEqual([pixels.width, pixels.height], ["153", "25"]);
+    const drawn = new Set(pixels.drawn);
+    const expected = new Set();
+    for (let y = 0; y <= 24; ++y) expected.add(`152,${y}`);
+    for (let x = 0; x <= 152; ++x) expected.add(`${x},24`);
+    for (let y = 1; y <= 24; ++y) expected.add(`0,${y}`);
+    assert.deepEqual([...drawn].sort(), [...expected].sort());
+    assert.equal(drawn.size, pixels.drawn.length, "no pixel drawn twice");
+  });
+  await withPage({ colorScheme: "dark" }, async (_, page) => {
+    const dark = await colours(page);
+    assert.notEqual(dark.window, light.window, "the page follows the dark scheme");
+    assert.ok(contrast(dark.stat1, dark.window) >= 4.5, `stat1 ${dark.stat1} on ${dark.window}`);
+    assert.ok(contrast(dark.stat2, dark.window) >= 4.5, `stat2 ${dark.stat2} on ${dark.window}`);
+    assert.ok(contrast(dark.zil1, dark.window) >= 3, `blue bracket ${dark.zil1} on ${dark.window}`);
+    assert.ok(contrast(dark.zil2, dark.window) >= 3, `red bracket ${dark.zil2} on ${dark.window}`);
+    // Still blue and red: lighter, not another hue.
+    const [r1, g1, b1] = dark.stat1.match(/\d+/g).map(Number);
+    const [r2, g2, b2] = dark.stat2.match(/\d+/g).map(Number);
+    assert.ok(b1 > r1 && b1 > g1 && r2 > g2 && r2 > b2);
+  });
+});
+
+test("a failure of the core itself (a WebAssembly trap) is reported, and the page stays and goes on working", () =>
+  withPage({}, async (session, page) => {
+    // The module as served, with "Do it!" made to trap inside WebAssembly.
+    await page.route("**/brevanta-core.js", async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace(
+        /export default createBrevantaCore;?\s*$/,
+        `export default async function (options) {
+           const core = await createBrevantaCore(options);
+           const startSession = core.startSession.bind(core);
+           core.startSession = () => {
+             const start = startSession();
+             start.session.butGoClick = () => { throw new WebAssembly.RuntimeError("unreachable"); };
+             return start;
+           };
+           return core;
+         }`,
+      );
+      assert.ok(body.includes("RuntimeError"), "the module's export was found");
+      await route.fulfill({ response, body });
+    });
+    await session.load();
+    await click(page, "#butGo");
+    const box = await waitFor(page, { role: "alertdialog" });
+    assert.equal(textOf(find(box, { role: "paragraph" })), "Unexpected failure.");
+    await type(page, ["Enter"]);
+    await click(page, "#Button1");
+    const tree = await axTree(page);
+    assert.equal(findAll(tree, { role: "alertdialog" }).length, 0);
+    // Copy to Matrix 1 still works: the result, empty, emptied matrix 1.
+    assert.equal(find(tree, { role: "textbox", name: "Matrix 1, row 1, column 1" }).value, "");
+    assert.deepEqual(gridRows(tree, "Matrix 1")[0].slice(1).map((c) => c.name), ["blank, row 1, column 2", "blank, row 1, column 3"]);
   }));

@@ -7,7 +7,6 @@ import type { ProgramColours, Rgb } from "./colours.js";
 import type {
   AboutTexts,
   BoxId,
-  ControlWords,
   Core,
   ErrorBoxTexts,
   GridId,
@@ -44,15 +43,14 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
   const session = start.session;
   const main = module.windowWords("main");
   const about = module.windowWords("about");
-  const words = (window: typeof main, control: string): ControlWords => {
+  const words = (window: typeof main, control: string) => {
     const shown = window[control];
     if (!shown) throw new Error(`the core has no words for ${control}`);
     return { text: shown.caption || shown.name, description: shown.description };
   };
   return {
     language,
-    title: () => words(main, "Form1").text,
-    controlWords: (control) => words(main, control),
+    windowWords: () => main,
     about: (): AboutTexts => {
       const w = (control: string) => words(about, control);
       return {

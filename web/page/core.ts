@@ -15,6 +15,7 @@ import type {
   LabelName,
   LogLine,
   LogView,
+  MainWindowWords,
   Outcome,
 } from "./brevanta-core.js";
 
@@ -46,18 +47,13 @@ export interface ErrorBoxTexts {
   unexpected: string; // said of a failure that brought no message
 }
 
-// A control's words: its caption or accessible name and its description.
-export interface ControlWords {
-  text: string;
-  description: string;
-}
 
 export interface Core {
   // The language the core speaks, a BCP 47 code for <html lang>.
   readonly language: string;
-  title(): string;
-  // By the control's name in the window ("butGo", "m1", "Label10", ...).
-  controlWords(control: string): ControlWords;
+  // The main window's controls' words by the control's name: "Form1"
+  // (the title), "butGo", "m1", "Label10", ...
+  windowWords(): MainWindowWords;
   about(): AboutTexts;
   errorBox(): ErrorBoxTexts;
   coloursFor(window: Rgb, field: Rgb): ProgramColours | null;

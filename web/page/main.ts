@@ -15,15 +15,6 @@ import { drawZilLine, Edge } from "./zilline.js";
 
 const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
 
-// The controls that show a caption of their own, and those that assistive
-// technology names or describes beyond what they show. Their words are the
-// core's, by the control's name.
-const captioned = ["Label10", "Label11", "Label12", "Label13", "label2", "Label3", "butGo", "Button1", "Button2", "Button4"];
-const named = ["m1", "m2", "m3", "Panel1", "ZilLine1", "ZilLine2", "Memo1"];
-const described = [
-  "Label1", "m1", "m2", "m3", "Label10", "Label11", "Label12", "Label13", "Panel1", "r1", "Label6", "c1", "r2", "Label7",
-  "c2", "ZilLine1", "ZilLine2", "stat1", "stat2", "butGo", "Button1", "Button2", "Button4", "label2", "Label3", "Memo1",
-];
 const gridIds: GridId[] = ["m1", "m2", "m3"];
 const boxIds: BoxId[] = ["rows1", "cols1", "rows2", "cols2"];
 const labelIds: LabelId[] = ["r1", "c1", "r2", "c2", "stat1", "stat2"];
@@ -78,16 +69,26 @@ class Page {
     this.showWords();
   }
 
+  // Every control's words as the core has them: a caption is shown, a
+  // name is what assistive technology calls a control that shows no text
+  // of its own, a description says what it is about.
   private showWords(): void {
     const core = this.core;
     document.documentElement.lang = core.language;
-    document.title = core.title();
-    for (const id of captioned) byId(id).textContent = core.controlWords(id).text;
-    for (const id of named) byId(id).setAttribute("aria-label", core.controlWords(id).text);
-    for (const id of described) byId(id).setAttribute("aria-description", core.controlWords(id).description);
-    for (const id of boxIds) {
-      const words = core.controlWords(id);
-      this.boxes[id].setLabel(words.text, words.description);
+    for (const [control, words] of Object.entries(core.windowWords())) {
+      if (control === "Form1") {
+        document.title = words.caption;
+        continue;
+      }
+      if (control in this.boxes) {
+        this.boxes[control as BoxId].setLabel(words.name, words.description);
+        continue;
+      }
+      const element = document.getElementById(control);
+      if (!element) continue; // "Exit": a browser closes its own tabs
+      if (words.caption) element.textContent = words.caption;
+      if (words.name) element.setAttribute("aria-label", words.name);
+      if (words.description) element.setAttribute("aria-description", words.description);
     }
     this.about.setWords(core.about());
     this.errors.setWords(core.errorBox());
