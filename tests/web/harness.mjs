@@ -34,8 +34,8 @@ export const chromiumFlags = [
 
 // A browser with a new, empty profile and the site on a server of its
 // own. `options` go to the browser context (colorScheme, locale, ...).
-export async function openSite(options = {}) {
-  const server = await serve(site, 0);
+export async function openSite({ siteDir = site, ...options } = {}) {
+  const server = await serve(siteDir, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {

@@ -5,7 +5,10 @@
 // network, and (in every test) no console error.
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { test } from "node:test";
 import {
   axTree,
@@ -16,6 +19,7 @@ import {
   gridRows,
   lastAnnouncement,
   openSite,
+  site,
   textOf,
   type,
   waitFor,
@@ -370,3 +374,80 @@ test("a failure of the core itself (a WebAssembly trap) is reported, and the pag
     assert.equal(find(tree, { role: "textbox", name: "Matrix 1, row 1, column 1" }).value, "");
     assert.deepEqual(gridRows(tree, "Matrix 1")[0].slice(1).map((c) => c.name), ["blank, row 1, column 2", "blank, row 1, column 3"]);
   }));
+
+// The site's version and file hashes, as its service worker carries them.
+function workerSite(dir) {
+  const worker = readFileSync(join(dir, "sw.js"), "utf8");
+  const literal = /JSON\.parse\(("(?:[^"\\]|\\.)*")\)/.exec(worker);
+  assert.ok(literal, "sw.js carries the site's list");
+  return { worker, literal: literal[1], site: JSON.parse(JSON.parse(literal[1])) };
+}
+
+test("an update is taken whole or not at all: a half-copied new version leaves the old one in use", async () => {
+  const dir = mkdtempSync(join(tmpdir(), "brevanta-site-"));
+  cpSync(site, dir, { recursive: true });
+  const session = await openSite({ siteDir: dir });
+  try {
+    const page = await session.load();
+    const controlled = () =>
+      page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+        return (await caches.keys()).sort();
+      });
+    const [first] = await controlled();
+
+    // The new version's worker is on the server, but only part of its files:
+    // style.css is still the old one.
+    const newStyle = readFileSync(join(dir, "style.css"), "utf8") + "\n/* the next version */\n";
+    const { worker, literal, site: list } = workerSite(dir);
+    list.files["style.css"] = createHash("sha256").update(newStyle).digest("hex");
+    list.version = "next-version";
+    writeFileSync(join(dir, "sw.js"), worker.replace(literal, JSON.stringify(JSON.stringify(list))));
+    const installed = () =>
+      page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        try {
+          await registration.update();
+        } catch {
+          // A failed install rejects the update.
+        }
+        const worker = registration.installing;
+        if (worker)
+          await new Promise((done) => {
+            const settle = () => (worker.state === "installed" || worker.state === "redundant") && done();
+            worker.addEventListener("statechange", settle);
+            settle();
+          });
+        return { waiting: registration.waiting !== null, caches: (await caches.keys()).sort() };
+      });
+    let state = await installed();
+    assert.deepEqual(state, { waiting: false, caches: [first] }, "the incomplete set was not kept");
+    await page.reload();
+    await waitFor(page, { role: "grid", name: "Result" });
+    assert.equal(await page.evaluate(async () => (await fetch("style.css")).text()), readFileSync(join(dir, "style.css"), "utf8"));
+
+    // The upload completes: the new set is fetched whole and waits for the
+    // old page to go; then it is the only one left.
+    writeFileSync(join(dir, "style.css"), newStyle);
+    state = await installed();
+    assert.deepEqual(state.waiting, true);
+    assert.deepEqual(state.caches, [first, "brevanta-next-version"].sort());
+    await page.close();
+    const next = await session.context.newPage();
+    await next.goto(session.origin + "/");
+    await waitFor(next, { role: "grid", name: "Result" });
+    const caches = await next.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && (await caches.keys()).length > 1; ++i) await new Promise((done) => setTimeout(done, 50));
+      return caches.keys();
+    });
+    assert.deepEqual(caches, ["brevanta-next-version"]);
+    await session.stopServer();
+    assert.equal(await next.evaluate(async () => (await fetch("style.css")).text()), newStyle);
+  } finally {
+    await session.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
