@@ -27,10 +27,13 @@ import {
 
 const values = (rows) => rows.map((cells) => cells.map((cell) => cell.name.split(",")[0]));
 
-async function withPage(options, body) {
+// A test on the page, loaded at `path` (after `beforeLoad(page)`, when
+// given); the other options go to the browser.
+async function withPage({ path = "/", beforeLoad, ...options }, body) {
   const session = await openSite(options);
   try {
-    await body(session, await session.load(options.path ?? "/"));
+    if (beforeLoad) await beforeLoad(session.page);
+    await body(session, await session.load(path));
   } finally {
     await session.close();
   }
@@ -341,10 +344,12 @@ test("the brackets are the edge lines' pixels; on a dark page the status lines a
   });
 });
 
-test("a failure of the core itself (a WebAssembly trap) is reported, and the page stays and goes on working", () =>
-  withPage({}, async (session, page) => {
-    // The module as served, with "Do it!" made to trap inside WebAssembly.
-    await page.route("**/brevanta-core.js", async (route) => {
+// The module as served, with "Do it!" made to trap inside WebAssembly. No
+// service worker: what it serves from its cache would pass the route by.
+const trappingDoIt = {
+  serviceWorkers: "block",
+  beforeLoad: (page) =>
+    page.route("**/brevanta-core.js", async (route) => {
       const response = await route.fetch();
       const body = (await response.text()).replace(
         /export default createBrevantaCore;?\s*$/,
@@ -361,8 +366,11 @@ test("a failure of the core itself (a WebAssembly trap) is reported, and the pag
       );
       assert.ok(body.includes("RuntimeError"), "the module's export was found");
       await route.fulfill({ response, body });
-    });
-    await session.load();
+    }),
+};
+
+test("a failure of the core itself (a WebAssembly trap) is reported, and the page stays and goes on working", () =>
+  withPage(trappingDoIt, async (_, page) => {
     await click(page, "#butGo");
     const box = await waitFor(page, { role: "alertdialog" });
     assert.equal(textOf(find(box, { role: "paragraph" })), "Unexpected failure.");
