@@ -34,6 +34,7 @@ export const chromiumFlags = [
 
 // A browser with a new, empty profile and the site on a server of its
 // own. `options` go to the browser context (colorScheme, locale, ...).
+// Every request the page makes is noted: none may leave the site.
 export async function openSite({ siteDir = site, ...options } = {}) {
   const server = await serve(siteDir, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -52,6 +53,11 @@ export async function openSite({ siteDir = site, ...options } = {}) {
     });
     page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
   };
+  const elsewhere = [];
+  context.on("request", (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
+  });
   context.on("page", watch);
   context.pages().forEach(watch);
   const page = context.pages()[0] ?? (await context.newPage());
@@ -80,6 +86,7 @@ export async function openSite({ siteDir = site, ...options } = {}) {
       await this.stopServer();
       rmSync(profile, { recursive: true, force: true });
       assert.deepEqual(errors, [], "the page wrote no error to the console");
+      assert.deepEqual(elsewhere, [], "the page fetched nothing from another site");
     },
   };
 }

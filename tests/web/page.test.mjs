@@ -265,8 +265,17 @@ test("the browser's own language chooses too, and one the core has no catalog fo
   });
 });
 
-test("after one visit the page works with the network off", () =>
+test("installable, and after one visit the page works with the network off", () =>
   withPage({}, async (session, page) => {
+    // What Chromium asks of an installable web app: a manifest with a name,
+    // a start address, icons of 192 and 512 pixels, and a service worker.
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const { url, errors } = await cdp.send("Page.getAppManifest");
+    assert.equal(url, session.origin + "/manifest.webmanifest");
+    assert.deepEqual(errors, []);
+    await cdp.detach();
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller)
