@@ -36,11 +36,12 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev p
                orca speech-dispatcher speech-dispatcher-espeak-ng)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The page: Emscripten (with Debian's node-acorn, which its tools load from
-# Node's module path) compiles the core to WebAssembly; Node and npm build
-# the page (TypeScript, from web/package-lock.json) and drive the browser
-# tests; Debian's Chromium is the browser; netpbm makes the icons, gettext
-# the catalogs, zip nothing but scripts/package's zip of the site.
-WEB_PACKAGES=(cmake ninja-build emscripten node-acorn nodejs npm chromium netpbm gettext
+# Node's module path) compiles the core to WebAssembly; Node builds the page
+# (TypeScript, from web/package-lock.json) and drives the browser tests;
+# Debian's Chromium is the browser; netpbm makes the icons, gettext the
+# catalogs, zip nothing but scripts/package's zip of the site. (npm: see
+# ensure_web_tools.)
+WEB_PACKAGES=(cmake ninja-build emscripten node-acorn nodejs chromium netpbm gettext
               nlohmann-json3-dev zip)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest, and the layout check.
@@ -50,6 +51,9 @@ FUZZ_PACKAGES=(cmake ninja-build clang clang-format libclang-rt-14-dev libgtest-
 # them, installed with `npm ci` when they are missing or the lock file has
 # changed since (npm ci starts from an empty node_modules every time).
 ensure_web_tools() {
+  # A Node.js of its own kind brings its npm along, and Debian's npm package
+  # would ask for Debian's Node instead: only a machine without npm gets it.
+  command -v npm >/dev/null || ensure_packages npm
   local stamp=web/node_modules/.brevanta-lock
   if [ -f "$stamp" ] && cmp -s web/package-lock.json "$stamp"; then return 0; fi
   (cd web && npm ci --no-audit --no-fund)

@@ -4,9 +4,10 @@
 Serves the site on this machine, opens it in Chromium (an app window, with
 its renderer's accessibility on and the AT-SPI bus of this D-Bus session)
 on a virtual display with Orca listening, and from the keyboard flips the
-verdict on the dimensions and back, then presses "Do it!". Orca must say
-the verdict as it flips and what "Do it!" made, in the core's sentences,
-from the page's live region.
+verdict on the dimensions and back, empties a box (the error box), then
+presses "Do it!". Orca must say the verdict as it flips and what "Do it!"
+made, in the core's sentences, from the page's live region, and the error
+box's message as it opens.
 
 Usage: dbus-run-session -- python3 OrcaPageTest.py SITE [CHROMIUM] [--transcript FILE]
 """
@@ -29,6 +30,7 @@ NOT_EQUAL = (r"These numbers are not equal, the matrices can not be multiplied\.
              r"Multiplication is impossible\. Do it! is unavailable\.")
 EQUAL = r"These numbers are equal, the matrices can be multiplied\. .*: 3 by 3\. Do it! is available\."
 PRODUCT = r"Result 3 by 3 ready, 81 lines in the log"
+ERROR = r"'' is not a valid integer value\."
 
 
 def serve(site):
@@ -79,6 +81,10 @@ def main():
             step("Tab to Columns of matrix 1", lambda: orca.key("Tab", "Tab", "Tab"), r"Columns of matrix 1")
             step("4 in Columns of matrix 1", lambda: orca.type("4"), NOT_EQUAL)
             step("3 in Columns of matrix 1", lambda: orca.type("3"), EQUAL)
+            # Emptied, the box is refused with the desktop's message.
+            step("Delete in Columns of matrix 1", lambda: orca.key("Home", "Delete"), ERROR)
+            step("Enter on OK", lambda: orca.key("Return"), r"Columns of matrix 1")
+            step("3 in Columns of matrix 1 again", lambda: orca.type("3"), r"3")
             # On to "Do it!" and press it.
             step("Tab to Do it!", lambda: orca.key("Tab", "Tab", "Tab", "Tab"), r"Do it!")
             step("Space on Do it!", lambda: orca.key("space"), PRODUCT)
@@ -90,7 +96,7 @@ def main():
             with open(args.transcript, "w") as out:
                 for name, said in transcript:
                     out.write("%s:\n%s\n" % (name, "".join("  %s\n" % s for s in said)))
-    print("Orca heard the verdict flip both ways and the outcome of Do it!")
+    print("Orca heard the verdict flip both ways, the error box and the outcome of Do it!")
 
 
 if __name__ == "__main__":
