@@ -9,7 +9,7 @@ presses "Do it!". Orca must say the verdict as it flips and what "Do it!"
 made, in the core's sentences, from the page's live region, and the error
 box's message as it opens.
 
-Usage: dbus-run-session -- python3 OrcaPageTest.py SITE [CHROMIUM] [--transcript FILE]
+Usage: dbus-run-session -- python3 OrcaPageTest.py SITE [CHROMIUM] [--transcript FILE] [--orca-log FILE]
 """
 
 import argparse
@@ -50,6 +50,7 @@ def main():
     parser.add_argument("site")
     parser.add_argument("chromium", nargs="?", default="/usr/bin/chromium")
     parser.add_argument("--transcript")
+    parser.add_argument("--orca-log", help="a copy of Orca's whole debug log")
     args = parser.parse_args()
 
     server, address = serve(args.site)
@@ -62,7 +63,7 @@ def main():
     ]
     transcript = []
     try:
-        with OrcaSession(args.chromium, chromium_args) as orca:
+        with OrcaSession(args.chromium, chromium_args, log_path=args.orca_log) as orca:
             # Chromium names itself so on the accessibility bus.
             orca.app_name = "Chromium"
             orca.focus_window(TITLE)

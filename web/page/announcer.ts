@@ -1,7 +1,11 @@
 // Says a sentence to a screen reader through a live region, nothing on
 // screen. Each sentence goes in as a new line of its own, so that the same
-// sentence said twice is news twice; old lines are taken out once a newer
-// one has been heard.
+// sentence said twice is news twice. Only the newest lines stay, and not
+// for long: a screen reader that meets the region again (reading the page,
+// or when a modal box closes and the page comes back) would read stale
+// news as if it were new.
+
+const kKeptFor = 10_000; // milliseconds
 
 export class Announcer {
   private readonly region: HTMLElement;
@@ -13,16 +17,20 @@ export class Announcer {
     region.setAttribute("aria-relevant", "additions");
   }
 
-  say(sentence: string): void {
-    if (!sentence) return;
-    const line = document.createElement("p");
-    line.textContent = sentence;
-    this.region.append(line);
-    while (this.region.childElementCount > 3) this.region.firstElementChild!.remove();
+  // The sentences of one event, in order, in place of the older ones.
+  say(sentences: readonly string[]): void {
+    const lines = sentences.filter(Boolean).map((sentence) => {
+      const line = document.createElement("p");
+      line.textContent = sentence;
+      setTimeout(() => line.remove(), kKeptFor);
+      return line;
+    });
+    if (lines.length > 0) this.region.replaceChildren(...lines);
   }
 
-  // What was said last, for whoever checks the page.
-  get last(): string {
-    return this.region.lastElementChild?.textContent ?? "";
+  // Takes back what was said: before a modal box, which hides the page
+  // from a screen reader until it closes.
+  clear(): void {
+    this.region.replaceChildren();
   }
 }

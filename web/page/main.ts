@@ -114,7 +114,8 @@ class Page {
       this.coreFailed(failure);
       return;
     }
-    for (const sentence of outcome.announcements) this.announcer.say(sentence);
+    if (outcome.error) this.announcer.clear();
+    this.announcer.say(outcome.announcements);
     if (outcome.error) this.errors.report({ message: outcome.error, name: outcome.errorName });
   }
 
@@ -129,6 +130,7 @@ class Page {
 
   private coreFailed(failure: unknown): void {
     console.warn(failure);
+    this.announcer.clear();
     this.errors.report({ message: this.unexpected, name: "" });
   }
 
