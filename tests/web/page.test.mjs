@@ -136,6 +136,14 @@ test("a typed digit replaces a box's text and flips the verdict; Do it! follows,
     assert.equal(find(tree, { role: "button", name: "Do it!" }).disabled, false);
     assert.match(await lastAnnouncement(page), /^These numbers are equal, the matrices can be multiplied\. .*: 3 by 3\. Do it! is available\.$/);
     assert.equal(gridRows(tree, "Matrix 2").length, 4);
+
+    // A modal box hides the page from a screen reader until it closes, which
+    // then meets the live region again: it holds no old news by then.
+    await type(page, ["Home", "Delete"]);
+    await waitFor(page, { role: "alertdialog" });
+    await type(page, ["Escape"]);
+    assert.equal(findAll(await axTree(page), { role: "alertdialog" }).length, 0);
+    assert.equal(await lastAnnouncement(page), "");
   }));
 
 test("refused input: the filters drop what the core drops, a bad cell stops the product with the desktop's message", () =>
