@@ -158,8 +158,10 @@ class Page {
 
 async function start(): Promise<void> {
   const core = await loadCore(wantedLanguages(location.search, navigator.languages));
+  performance.mark("brevanta-core-loaded");
   const page = new Page(core);
   page.start();
+  performance.mark("brevanta-ready");
   // For the tests and the benchmarks: the page is ready.
   document.documentElement.dataset["ready"] = "true";
   // Kept for use without the network, where the browser lets a site keep

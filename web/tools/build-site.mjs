@@ -31,11 +31,27 @@ const site = args.site;
 mkdirSync(join(site, "icons"), { recursive: true });
 
 const copy = (from, to) => copyFileSync(from, join(site, to));
-for (const file of ["index.html", "style.css", "manifest.webmanifest"]) copy(join(args.page, file), file);
-for (const file of readdirSync(args.scripts))
-  if (file.endsWith(".js") && file !== "sw.js") copy(join(args.scripts, file), file);
+for (const file of ["style.css", "manifest.webmanifest"]) copy(join(args.page, file), file);
+// A module that holds only types compiles to nothing and is never loaded.
+const modules = readdirSync(args.scripts)
+  .filter((file) => file.endsWith(".js") && file !== "sw.js")
+  .filter((file) => readFileSync(join(args.scripts, file), "utf8").replace(/export \{\};\s*$/, "").trim())
+  .sort();
+for (const file of modules) copy(join(args.scripts, file), file);
 for (const file of ["brevanta-core.js", "brevanta-core.wasm"])
   if (!existsSync(join(site, file))) throw new Error(`${file} is not in ${site}: build the core first`);
+
+// The modules import each other a level at a time, and the core's glue
+// fetches its .wasm only once it runs: listed in the page, all of them are
+// fetched at once.
+const preloads = [
+  ...[...modules, "brevanta-core.js"].map((file) => `<link rel="modulepreload" href="${file}">`),
+  '<link rel="preload" href="brevanta-core.wasm" as="fetch" type="application/wasm" crossorigin>',
+].join("\n");
+const page = readFileSync(join(args.page, "index.html"), "utf8");
+const marker = /<!-- preloads:[^]*?-->/;
+if (!marker.test(page)) throw new Error("index.html has no place for the preloads");
+writeFileSync(join(site, "index.html"), page.replace(marker, preloads));
 
 // The icons, from the drawings with netpbm: the pixels and the mask of
 // transparent ones, each enlarged by whole pixels, so that the larger icons
