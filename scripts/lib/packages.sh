@@ -34,7 +34,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev p
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
                orca speech-dispatcher speech-dispatcher-espeak-ng)
-BENCH_PACKAGES=(libbenchmark-dev)
+# The core in WebAssembly against the core native: Emscripten, Debian's
+# node-acorn that its tools load, and Node to run the result.
+BENCH_PACKAGES=(libbenchmark-dev emscripten node-acorn nodejs)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest, and the layout check.
 FUZZ_PACKAGES=(cmake ninja-build clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
