@@ -9,6 +9,7 @@
 // presses each, after the result and the log have been checked:
 //   doit_us 61.2
 #include "HandProduct.h"
+#include "LargestProduct.h"
 #include "workbench/Workbench.h"
 
 #include <algorithm>
@@ -22,39 +23,6 @@ using brevanta::Workbench;
 using namespace brevanta::bench;
 
 namespace {
-
-// The workbench as the user leaves it before pressing "Do it!": every box at
-// 9, the change handlers run, and every entry typed.
-void Prepare(Workbench& wb)
-{
-    wb.FormCreate();
-    for (brevanta::DimensionBox* box : {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2}) box->SetText("9");
-    for (int row = 0; row < kSize; ++row)
-        for (int col = 0; col < kSize; ++col) {
-            wb.m1.SetCell(col, row, SampleText(1, col, row));
-            wb.m2.SetCell(col, row, SampleText(2, col, row));
-        }
-}
-
-// What is timed must be the whole product: every line and every result
-// cell as the hand-written loop makes them.
-bool DoesTheWholeProduct(Workbench& wb)
-{
-    wb.butGoClick();
-    HandProduct hand;
-    hand.Run();
-    if (wb.Memo1.Items() != hand.Lines() || wb.Memo1.Count() != kLogLines) {
-        std::fprintf(stderr, "builds bench: the log has %d lines, not the %d expected\n", wb.Memo1.Count(), kLogLines);
-        return false;
-    }
-    for (int row = 0; row < kSize; ++row)
-        for (int col = 0; col < kSize; ++col)
-            if (wb.m3.Cell(col, row) != hand.Result(col, row)) {
-                std::fprintf(stderr, "builds bench: result cell (%d, %d) differs\n", col, row);
-                return false;
-            }
-    return true;
-}
 
 int Count(const char* text, int fallback)
 {
@@ -70,9 +38,14 @@ int main(int argc, char** argv)
     const int samples = Count(argc > 1 ? argv[1] : nullptr, 21);
     const int presses = Count(argc > 2 ? argv[2] : nullptr, 50);
     Workbench wb;
-    Prepare(wb);
-    // The first press grows the log's storage, as on the window.
-    if (!DoesTheWholeProduct(wb)) return 1;
+    PrepareLargestProduct(wb);
+    // What is timed must be the whole product, every line and every result
+    // cell as the hand-written loop makes them. The first press also grows
+    // the log's storage, as on the window.
+    wb.butGoClick();
+    HandProduct hand;
+    hand.Run();
+    if (!SameAsHandProduct(wb, hand, "builds bench")) return 1;
     for (int i = 0; i < presses; ++i) wb.butGoClick();
 
     using Clock = std::chrono::steady_clock;
