@@ -34,7 +34,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev p
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
                orca speech-dispatcher speech-dispatcher-espeak-ng)
-BENCH_PACKAGES=(libbenchmark-dev)
+# The core in WebAssembly against the core native: Emscripten, Debian's
+# node-acorn that its tools load, and Node to run the result.
+BENCH_PACKAGES=(libbenchmark-dev emscripten node-acorn nodejs)
 # The page: Emscripten (with Debian's node-acorn, which its tools load from
 # Node's module path) compiles the core to WebAssembly; Node builds the page
 # (TypeScript, from web/package-lock.json) and drives the browser tests;

@@ -17,11 +17,7 @@ Rgb ToRgb(const QColor& colour)
 
 ProgramColours ColoursFor(const QPalette& palette)
 {
-    const ProgramColourSet colours = ColoursOn(ToRgb(palette.color(QPalette::Window)),
-                                               ToRgb(palette.color(QPalette::Base)));
-    return {ToQColor(colours.stat1),     ToQColor(colours.stat2),     ToQColor(colours.zilLine1),
-            ToQColor(colours.zilLine2),  ToQColor(colours.markFrame), ToQColor(colours.rightFrame),
-            ToQColor(colours.wrongFrame)};
+    return ColoursOn(ToRgb(palette.color(QPalette::Window)), ToRgb(palette.color(QPalette::Base))).Converted(ToQColor);
 }
 
 } // namespace brevanta

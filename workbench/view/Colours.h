@@ -21,16 +21,27 @@ inline constexpr Rgb kWrongFrame{0x9c, 0x1c, 0x00};
 
 // The program's own colours, beyond the desktop's or the browser's: the
 // status lines, the brackets joining the dimensions, and the frames of
-// marked cells. Every front end draws them from here.
-struct ProgramColourSet {
-    Rgb stat1; // blue: can the matrices be multiplied
-    Rgb stat2; // red: what the result will be
-    Rgb zilLine1; // blue bracket, the inner dimensions
-    Rgb zilLine2; // red bracket, the outer dimensions
-    Rgb markFrame; // frame of a cell the selected log line is about
-    Rgb rightFrame; // frame of a practice cell worked out right
-    Rgb wrongFrame; // frame of a practice cell worked out wrong
+// marked cells. Every front end draws them from here, each in its own type
+// of colour.
+template <typename Colour>
+struct ProgramColoursOf {
+    Colour stat1; // blue: can the matrices be multiplied
+    Colour stat2; // red: what the result will be
+    Colour zilLine1; // blue bracket, the inner dimensions
+    Colour zilLine2; // red bracket, the outer dimensions
+    Colour markFrame; // frame of a cell the selected log line is about
+    Colour rightFrame; // frame of a practice cell worked out right
+    Colour wrongFrame; // frame of a practice cell worked out wrong
+
+    // The same colours in another type: convert(colour) for each.
+    template <typename Convert>
+    auto Converted(Convert convert) const -> ProgramColoursOf<decltype(convert(stat1))>
+    {
+        return {convert(stat1),     convert(stat2),      convert(zilLine1),  convert(zilLine2),
+                convert(markFrame), convert(rightFrame), convert(wrongFrame)};
+    }
 };
+using ProgramColourSet = ProgramColoursOf<Rgb>;
 
 // The colours on a window of colour `window` whose grids and fields are
 // `base`. On a light window they are the designed ones, exactly. On a dark
