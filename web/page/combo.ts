@@ -39,6 +39,8 @@ export class ComboView {
     input.autocomplete = "off";
     input.spellcheck = false;
     input.maxLength = maxLength;
+    // A tablet offers its digits first: a box takes nothing else.
+    input.inputMode = "numeric";
     input.setAttribute("role", "combobox");
     input.setAttribute("aria-autocomplete", "none");
     input.setAttribute("aria-expanded", "false");
