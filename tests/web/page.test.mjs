@@ -459,8 +459,22 @@ test("an update is taken whole or not at all: a half-copied new version leaves t
     state = await installed();
     assert.deepEqual(state.waiting, true);
     assert.deepEqual(state.caches, [first, "brevanta-next-version"].sort());
-    await page.close();
+    // The new set takes over once no page of the old one is left: watched
+    // from a page outside the site, which the old worker cannot hold.
     const next = await session.context.newPage();
+    const cdp = await session.context.newCDPSession(next);
+    const versions = new Map();
+    let nextActive;
+    const activated = new Promise((done) => (nextActive = done));
+    cdp.on("ServiceWorker.workerVersionUpdated", ({ versions: updated }) => {
+      for (const version of updated) versions.set(version.versionId, version.status);
+      const newest = Math.max(...[...versions.keys()].map(Number));
+      if (versions.get(String(newest)) === "activated") nextActive();
+    });
+    await cdp.send("ServiceWorker.enable");
+    await page.close();
+    await activated;
+    await cdp.detach();
     await next.goto(session.origin + "/");
     await waitFor(next, { role: "grid", name: "Result" });
     const caches = await next.evaluate(async () => {
