@@ -490,3 +490,29 @@ test("an update is taken whole or not at all: a half-copied new version leaves t
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test("a core that cannot be loaded is said in the browser's own message box, not left as a blank page", async () => {
+  const session = await openSite({ serviceWorkers: "block" });
+  try {
+    const { page } = session;
+    await page.route("**/brevanta-core.wasm", (route) => route.fulfill({ status: 404, body: "" }));
+    const message = new Promise((done, failed) => {
+      const timer = setTimeout(() => failed(new Error("no message box within 20 s")), 20000);
+      page.once("dialog", async (dialog) => {
+        clearTimeout(timer);
+        done({ type: dialog.type(), text: dialog.message() });
+        await dialog.accept();
+      });
+    });
+    await page.goto(session.origin + "/");
+    const shown = await message;
+    assert.equal(shown.type, "alert");
+    assert.ok(shown.text.length > 0, "the browser's reason");
+    // The failure is the test's own doing: what the page wrote about it
+    // to the console is expected here.
+    assert.ok(session.errors.length > 0);
+    session.errors.length = 0;
+  } finally {
+    await session.close();
+  }
+});

@@ -172,9 +172,8 @@ async function start(): Promise<void> {
 
 start().catch((failure: unknown) => {
   // The core could not be loaded: there is no page without it, and no
-  // words of its own to say so with. The browser's own message shows.
+  // words of its own to say so with. The browser's own message box says
+  // the browser's own message.
   console.error(failure);
-  const box = byId<HTMLDialogElement>("errorBox");
-  byId("errorBox-message").textContent = failure instanceof Error ? failure.message : String(failure);
-  box.showModal();
+  alert(failure instanceof Error ? failure.message : String(failure));
 });
