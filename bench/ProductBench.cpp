@@ -5,6 +5,7 @@
 // text. And Undo and Redo of a 9 x 9 paste against writing the two matrices
 // back by hand.
 #include "HandProduct.h"
+#include "LargestProduct.h"
 #include "Paired.h"
 #include "workbench/Exceptions.h"
 #include "workbench/Workbench.h"
@@ -22,25 +23,11 @@ using namespace brevanta::bench;
 
 namespace {
 
-// The workbench as the user leaves it before pressing "Do it!": every box at
-// 9 (set as the window sets it, so the change handlers run) and every
-// entry typed.
-void Prepare(Workbench& wb)
-{
-    wb.FormCreate();
-    for (brevanta::DimensionBox* box : {&wb.rows1, &wb.cols1, &wb.rows2, &wb.cols2}) box->SetText("9");
-    for (int row = 0; row < kSize; ++row)
-        for (int col = 0; col < kSize; ++col) {
-            wb.m1.SetCell(col, row, SampleText(1, col, row));
-            wb.m2.SetCell(col, row, SampleText(2, col, row));
-        }
-}
-
 // The floor must do the program's work, not less: same lines, same results.
 bool FloorMatchesProgram()
 {
     Workbench wb;
-    Prepare(wb);
+    PrepareLargestProduct(wb);
     if (!wb.butGo.Enabled()) {
         std::fprintf(stderr, "product: \"Do it!\" is disabled after setting the boxes to 9\n");
         return false;
@@ -48,24 +35,13 @@ bool FloorMatchesProgram()
     wb.butGoClick();
     HandProduct floor;
     floor.Run();
-    if (wb.Memo1.Items() != floor.Lines() || floor.Lines().size() != static_cast<std::size_t>(kLogLines)) {
-        std::fprintf(stderr, "product: the floor's %zu lines differ from the program's %d\n", floor.Lines().size(),
-                     wb.Memo1.Count());
-        return false;
-    }
-    for (int row = 0; row < kSize; ++row)
-        for (int col = 0; col < kSize; ++col)
-            if (wb.m3.Cell(col, row) != floor.Result(col, row)) {
-                std::fprintf(stderr, "product: result cell (%d, %d) differs\n", col, row);
-                return false;
-            }
-    return true;
+    return SameAsHandProduct(wb, floor, "product");
 }
 
 void Product(benchmark::State& state)
 {
     Workbench wb;
-    Prepare(wb);
+    PrepareLargestProduct(wb);
     HandProduct floor;
     // The log's and the lines' storage grown once, as after a first press.
     wb.butGoClick();

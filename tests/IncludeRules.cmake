@@ -1,10 +1,12 @@
-# Reads the #include lines of the core and the window layer and fails, with
-# each offending line, when they break the layering:
+# Reads the #include lines of the core, the window layer and the page's
+# binding and fails, with each offending line, when they break the layering:
 # - an include of our own is written from the project's root
-#   ("workbench/...", "windows/...");
-# - the core includes no Qt and nothing of the window layer; its root
-#   includes none of its feature folders, and a feature folder includes the
-#   root and its own folder only;
+#   ("workbench/...", "windows/...", "web/...");
+# - the core includes no Qt and nothing of the window layer or the page;
+#   its root includes none of its feature folders, and a feature folder
+#   includes the root and its own folder only;
+# - the page's binding (web/) includes the core and itself only: no Qt and
+#   nothing of the window layer; the window layer includes nothing of it;
 # - in the window layer a file includes only from its own level and the
 #   levels below it (and from the core): base/; then controls/ and ZilLine;
 #   then Unit1 and Unit2; then view/; then the feature folders transfer/,
@@ -52,7 +54,8 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${ROOT}"
   "${ROOT}/workbench/*.h" "${ROOT}/workbench/*.cpp"
-  "${ROOT}/windows/*.h" "${ROOT}/windows/*.cpp")
+  "${ROOT}/windows/*.h" "${ROOT}/windows/*.cpp"
+  "${ROOT}/web/*.h" "${ROOT}/web/*.cpp")
 list(SORT sources)
 
 set(units "")
@@ -74,16 +77,34 @@ foreach(source IN LISTS sources)
         list(APPEND breaches "${where}\n    the core includes no Qt")
         continue()
       endif()
+    elseif(source MATCHES "^web/")
+      if(quoted STREQUAL "<" AND target MATCHES "^Q")
+        list(APPEND breaches "${where}\n    the page's binding includes no Qt")
+        continue()
+      endif()
     endif()
     if(quoted STREQUAL "<")
       continue()
     endif()
-    if(NOT target MATCHES "^(workbench|windows)/")
+    if(NOT target MATCHES "^(workbench|windows|web)/")
       list(APPEND breaches "${where}\n    an include of our own is written from the project's root")
       continue()
     endif()
     if(NOT EXISTS "${ROOT}/${target}")
       list(APPEND breaches "${where}\n    no such file")
+      continue()
+    endif()
+    if(source MATCHES "^web/")
+      if(target MATCHES "^windows/")
+        list(APPEND breaches "${where}\n    the page's binding includes the core only, nothing of the window layer")
+        continue()
+      endif()
+    elseif(target MATCHES "^web/")
+      if(source MATCHES "^workbench/")
+        list(APPEND breaches "${where}\n    the core includes nothing of the page")
+      else()
+        list(APPEND breaches "${where}\n    the window layer includes nothing of the page")
+      endif()
       continue()
     endif()
     if(source MATCHES "^workbench/")

@@ -12,11 +12,11 @@
 #include "windows/controls/Frames.h"
 #include "windows/controls/MatrixGridView.h"
 #include "windows/controls/StepLogView.h"
+#include "workbench/Captions.h"
 #include "workbench/Spoken.h"
 #include "workbench/StepMarks.h"
 #include "workbench/UserStep.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +71,12 @@ void KeepBeforeBuddy(QLabel& caption)
     if (overrun > 0) caption.move(caption.x() - overrun, caption.y());
 }
 
+// A control's caption as the core words it, in the language of the run.
+QString Caption(const char* control)
+{
+    return Text(WordsOf(MainWindowWords(), control).caption);
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -84,7 +90,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QCoreApplication::translate("TForm1", "Brevanta by Tolvey"));
+    setWindowTitle(Caption("Form1"));
     // Fixed single border: system menu, minimise and close; no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -123,26 +129,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     const auto text = [](const TextLabel& field) { return QString::fromStdString(field.Caption()); };
 
     Bevel1 = Place(new TBevel(this), "Bevel1", {0, 200, 673, 9});
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("x"), {328, 64, 25, 33}, Size::Fixed, Qt::AlignHCenter);
+    Label1 = MakeLabel(this, "Label1", Caption("Label1"), {328, 64, 25, 33}, Size::Fixed, Qt::AlignHCenter);
     Label1->setFont(LayoutFont("MS Sans Serif", 19));
     Bevel2 = Place(new TBevel(this), "Bevel2", {-1, 263, 674, 9});
     stat1 = MakeLabel(this, "stat1", text(wb_.stat1), {208, 208, 265, 13}, Size::FitsText);
     follow(wb_.stat1, stat1, Size::FitsText);
     stat2 = MakeLabel(this, "stat2", text(wb_.stat2), {208, 240, 220, 13}, Size::FitsText);
     follow(wb_.stat2, stat2, Size::FitsText);
-    Label10 = MakeLabel(this, "Label10", QCoreApplication::translate("TForm1", "Rows"), {8, 168, 27, 13},
-                        Size::FitsText);
-    Label11 = MakeLabel(this, "Label11", QCoreApplication::translate("TForm1", "Columns"), {200, 168, 40, 13},
-                        Size::FitsText);
-    Label12 = MakeLabel(this, "Label12", QCoreApplication::translate("TForm1", "Rows"), {360, 168, 27, 13},
-                        Size::FitsText);
-    Label13 = MakeLabel(this, "Label13", QCoreApplication::translate("TForm1", "Columns"), {552, 168, 40, 13},
-                        Size::FitsText);
-    label2 = MakeLabel(this, "label2", QCoreApplication::translate("TForm1", "Answer ---->"), {272, 432, 97, 13},
-                       Size::Fixed, Qt::AlignRight);
+    Label10 = MakeLabel(this, "Label10", Caption("Label10"), {8, 168, 27, 13}, Size::FitsText);
+    Label11 = MakeLabel(this, "Label11", Caption("Label11"), {200, 168, 40, 13}, Size::FitsText);
+    Label12 = MakeLabel(this, "Label12", Caption("Label12"), {360, 168, 27, 13}, Size::FitsText);
+    Label13 = MakeLabel(this, "Label13", Caption("Label13"), {552, 168, 40, 13}, Size::FitsText);
+    label2 = MakeLabel(this, "label2", Caption("label2"), {272, 432, 97, 13}, Size::Fixed, Qt::AlignRight);
     label2->setFont(LayoutFont("MS Sans Serif", 11, true));
-    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm1", "<---- Calculations"), {272, 408, 97, 13},
-                       Size::Fixed, Qt::AlignRight);
+    Label3 = MakeLabel(this, "Label3", Caption("Label3"), {272, 408, 97, 13}, Size::Fixed, Qt::AlignRight);
     Label3->setFont(LayoutFont("MS Sans Serif", 11, true));
 
     m1 = Place(new MatrixGridView(wb_.m1, mFilter(&wb_.m1), this), "m1", {8, 8, 313, 153});
@@ -176,8 +176,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     ZilLine1 = Place(new TZilLine(Panel1), "ZilLine1", {54, 23, 89, 10});
     ApplyColours();
     ZilLine1->SetDrawLines({lpLeft, lpRight, lpBottom});
-    Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("x"), {35, 8, 5, 13}, Size::FitsText);
-    Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("x"), {155, 8, 5, 13}, Size::FitsText);
+    Label6 = MakeLabel(Panel1, "Label6", Caption("Label6"), {35, 8, 5, 13}, Size::FitsText);
+    Label7 = MakeLabel(Panel1, "Label7", Caption("Label7"), {155, 8, 5, 13}, Size::FitsText);
 
     const auto combo = [&](const char* name, DimensionBox& box, UserStepName step, int left) {
         return Place(new DimensionCombo(box, cFilter(&box), textChange(box, step), this), name, {left, 168, 73, 21});
@@ -189,24 +189,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m3 = Place(new MatrixGridView(wb_.m3, cFilter(&wb_.m3), this), "m3", {376, 272, 297, 177});
 
-    butGo = MakeButton(this, "butGo", QCoreApplication::translate("TForm1", "Do it!"), {592, 216, 75, 33});
+    butGo = MakeButton(this, "butGo", Caption("butGo"), {592, 216, 75, 33});
     butGo->setFont(LayoutFont("MS Sans Serif", 11, true));
     butGo->setEnabled(wb_.butGo.Enabled());
     connections_.push_back(wb_.butGo.Changed.ConnectScoped([this] { butGo->setEnabled(wb_.butGo.Enabled()); }));
     connect(butGo, &QPushButton::clicked, this, runs([this] { wb_.butGoClick(&wb_.butGo); }));
-    Button1 = MakeButton(this, "Button1", QCoreApplication::translate("TForm1", "Copy to Matrix 1"),
-                         {272, 272, 97, 25});
+    Button1 = MakeButton(this, "Button1", Caption("Button1"), {272, 272, 97, 25});
     connect(Button1, &QPushButton::clicked, this, runs([this] {
                 const UserStep step(wb_, UserStepName::CopyToMatrix1);
                 wb_.Button1Click();
             }));
-    Button2 = MakeButton(this, "Button2", QCoreApplication::translate("TForm1", "Copy to Matrix 2"),
-                         {272, 304, 97, 25});
+    Button2 = MakeButton(this, "Button2", Caption("Button2"), {272, 304, 97, 25});
     connect(Button2, &QPushButton::clicked, this, runs([this] {
                 const UserStep step(wb_, UserStepName::CopyToMatrix2);
                 wb_.Button2Click();
             }));
-    Button3 = MakeButton(this, "Button3", QCoreApplication::translate("TForm1", "Exit"), {272, 368, 97, 25});
+    Button3 = MakeButton(this, "Button3", Caption("Button3"), {272, 368, 97, 25});
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Memo1 = Place(new StepLogView(
                       wb_.Memo1, [this] { Memo1DblClick(); }, this),
@@ -218,7 +216,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         m2->SetMark(marks.m2);
         m3->SetMark(marks.m3);
     }));
-    Button4 = MakeButton(this, "Button4", QCoreApplication::translate("TForm1", "About"), {272, 336, 97, 25});
+    Button4 = MakeButton(this, "Button4", Caption("Button4"), {272, 336, 97, 25});
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
     // A screen reader drops the status lines' changes while the focus is in
@@ -228,70 +226,24 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
         wb_.VerdictChanged.ConnectScoped([this] { announcer->Say(Text(VerdictAnnouncement(wb_))); }));
     connections_.push_back(wb_.ProductDone.ConnectScoped([this] { announcer->Say(Text(ProductAnnouncement(wb_))); }));
 
-    // What assistive technology says of each control beyond what it shows.
-    // A label's name is its caption: a screen reader reads the number or the
-    // verdict on screen and hears it change. What a control is about goes
-    // into its description; only controls that show no text of their own
-    // (grids, boxes, the log, the panel and its brackets) get a name.
-    struct Accessible {
-        QWidget* widget;
-        const char* name; // null: the control's own text
-        const char* description;
-    };
-    const Accessible accessible[] = {
-        {Label1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2")},
-        {m1, QT_TRANSLATE_NOOP("TForm1", "Matrix 1"), QT_TRANSLATE_NOOP("TForm1", "First factor of the product")},
-        {m2, QT_TRANSLATE_NOOP("TForm1", "Matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Second factor of the product")},
-        {m3, QT_TRANSLATE_NOOP("TForm1", "Result"),
-         QT_TRANSLATE_NOOP("TForm1", "Matrix 1 times matrix 2, filled by Do it!")},
-        {Label10, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
-        {Label11, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
-        {Label12, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
-        {Label13, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
-        // On Linux Qt names a combo box by its text; the context is in the
-        // description and in the label it is the buddy of.
-        {rows1, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1"), QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
-        {cols1, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1"), QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
-        {rows2, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
-        {cols2, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2"), QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
-        {Panel1, QT_TRANSLATE_NOOP("TForm1", "Dimensions"),
-         QT_TRANSLATE_NOOP(
-             "TForm1",
-             "Rows by columns of matrix 1, then of matrix 2; brackets join the inner and the outer dimensions")},
-        {r1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 1")},
-        {Label6, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 1: rows by columns")},
-        {c1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 1")},
-        {r2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Rows of matrix 2")},
-        {Label7, nullptr, QT_TRANSLATE_NOOP("TForm1", "Matrix 2: rows by columns")},
-        {c2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Columns of matrix 2")},
-        {ZilLine1, QT_TRANSLATE_NOOP("TForm1", "Inner dimensions"),
-         QT_TRANSLATE_NOOP(
-             "TForm1", "Blue bracket joining the columns of matrix 1 and the rows of matrix 2, which must be equal")},
-        {ZilLine2, QT_TRANSLATE_NOOP("TForm1", "Outer dimensions"),
-         QT_TRANSLATE_NOOP(
-             "TForm1", "Red bracket joining the rows of matrix 1 and the columns of matrix 2, the size of the result")},
-        {stat1, nullptr,
-         QT_TRANSLATE_NOOP("TForm1", "Inner dimensions, blue bracket: columns of matrix 1 and rows of matrix 2")},
-        {stat2, nullptr,
-         QT_TRANSLATE_NOOP("TForm1", "Outer dimensions, red bracket: rows of matrix 1 and columns of matrix 2")},
-        {butGo, nullptr,
-         QT_TRANSLATE_NOOP("TForm1", "Multiplies matrix 1 by matrix 2 into the result, logging every step")},
-        {Button1, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 1")},
-        {Button2, nullptr, QT_TRANSLATE_NOOP("TForm1", "Copies the result into matrix 2")},
-        {Button3, nullptr, QT_TRANSLATE_NOOP("TForm1", "Ends the program")},
-        {Button4, nullptr, QT_TRANSLATE_NOOP("TForm1", "Shows the program's name, version and author")},
-        {label2, nullptr, QT_TRANSLATE_NOOP("TForm1", "The result is to the right")},
-        {Label3, nullptr, QT_TRANSLATE_NOOP("TForm1", "The steps of the product are listed to the left")},
-        {Memo1, QT_TRANSLATE_NOOP("TForm1", "Calculations"),
-         QT_TRANSLATE_NOOP("TForm1", "Every step of the last product, one line each")},
-    };
-    for (const auto& [widget, name, description] : accessible) {
-        if (name) {
-            if (auto* grid = qobject_cast<MatrixGridView*>(widget))
-                grid->SetMatrixName(QCoreApplication::translate("TForm1", name));
-            else widget->setAccessibleName(QCoreApplication::translate("TForm1", name));
+    // What assistive technology says of each control beyond what it shows,
+    // in the core's words (workbench/Captions.cpp). A label's name is its
+    // caption: a screen reader reads the number or the verdict on screen and
+    // hears it change. What a control is about goes into its description;
+    // only controls that show no text of their own (grids, boxes, the log,
+    // the panel and its brackets) get a name. On Linux Qt names a combo box
+    // by its text; the box's context is in its description too, and in the
+    // label it is the buddy of.
+    for (const ControlWords& control : MainWindowWords()) {
+        QWidget* widget = findChild<QWidget*>(
+            QString::fromLatin1(control.control.data(), static_cast<qsizetype>(control.control.size())));
+        if (!widget) continue; // the window itself
+        const ShownWords words = WordsOf(control);
+        if (!words.name.empty()) {
+            if (auto* grid = qobject_cast<MatrixGridView*>(widget)) grid->SetMatrixName(Text(words.name));
+            else widget->setAccessibleName(Text(words.name));
         }
-        widget->setAccessibleDescription(QCoreApplication::translate("TForm1", description));
+        if (!words.description.empty()) widget->setAccessibleDescription(Text(words.description));
     }
     for (DimensionCombo* box : {rows1, cols1, rows2, cols2}) box->lineEdit()->setAccessibleName(box->accessibleName());
     // No mnemonic in these captions: the buddies only tell assistive

@@ -4,17 +4,29 @@
 #include "windows/base/FitText.h"
 #include "windows/base/Fonts.h"
 #include "windows/controls/Frames.h"
-#include "workbench/Spoken.h"
+#include "workbench/Captions.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace brevanta {
 
 namespace {
+
+// A control's words as the core has them, in the language of the run.
+ShownWords Words(const char* control)
+{
+    return WordsOf(AboutWindowWords(), control);
+}
+
+QString Caption(const char* control)
+{
+    return Text(Words(control).caption);
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
 {
@@ -31,7 +43,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QCoreApplication::translate("TForm2", "About this program"));
+    setWindowTitle(Caption("Form2"));
     // A fixed frame with a title bar and nothing in it: no system menu, no
     // close, minimise or maximise button, no icon. An ordinary window, not a
     // Qt::Dialog: window systems keep dialogs above the application's other
@@ -48,11 +60,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Image1->setPixmap(QPixmap(QStringLiteral(":/icons/brevanta-32.xpm")));
     Image1->setGeometry(8, 8, 32, 32);
     // A picture has no caption of its own to read.
-    Image1->setAccessibleName(QCoreApplication::translate("TForm2", "Brevanta icon"));
+    Image1->setAccessibleName(Text(Words("Image1").name));
 
-    // The version comes from the build, the one place that states it.
-    Label1 = MakeLabel(this, "Label1",
-                       QCoreApplication::translate("TForm2", "Brevanta %1").arg(QStringLiteral(BREVANTA_VERSION)));
+    // With the version, which comes from the build, the one place that states it.
+    Label1 = MakeLabel(this, "Label1", Caption("Label1"));
     Label1->setFont(LayoutFont("MS Sans Serif", 16, true));
     Label1->move(56, 16);
     Label1->adjustSize();
@@ -62,20 +73,18 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 64, 217, 17);
 
-    Label2 = MakeLabel(this, "Label2",
-                       QCoreApplication::translate(
-                           "TForm2", "Multiplies up to a 9x9 integer matrix. \nWritten for Advanced Algebra class"));
+    Label2 = MakeLabel(this, "Label2", Caption("Label2"));
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 80, 193, 33);
 
     // Right-aligned: it keeps its right edge at 209 and grows to the left.
-    Label3 = MakeLabel(this, "Label3", QCoreApplication::translate("TForm2", "By Tolvey"));
+    Label3 = MakeLabel(this, "Label3", Caption("Label3"));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label3->adjustSize();
     Label3->move(209 - Label3->width(), 40);
     MarkFitsText(Label3);
 
-    Button1 = new QPushButton(QCoreApplication::translate("TForm2", "Okie dokie"), this);
+    Button1 = new QPushButton(Caption("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 168, 75, 25);
     Button1->setFocusPolicy(Qt::StrongFocus);
@@ -85,23 +94,19 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    Label4 = MakeLabel(this, "Label4", QCoreApplication::translate("TForm2", "January 19th, 2000"));
+    Label4 = MakeLabel(this, "Label4", Caption("Label4"));
     Label4->move(56, 128);
     Label4->adjustSize();
     MarkFitsText(Label4);
 
     // A label's name is its caption; what each one tells goes into its
     // description.
-    Label1->setAccessibleDescription(QCoreApplication::translate("TForm2", "Program name and version"));
-    Label2->setAccessibleDescription(QCoreApplication::translate("TForm2", "What the program is for"));
-    Label3->setAccessibleDescription(QCoreApplication::translate("TForm2", "Author"));
-    Label4->setAccessibleDescription(QCoreApplication::translate("TForm2", "Date of this version"));
-    Button1->setAccessibleDescription(QCoreApplication::translate("TForm2", "Closes this window"));
+    for (QWidget* control : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Button1})
+        control->setAccessibleDescription(Text(Words(control->objectName().toLatin1().constData()).description));
     // Opened, the window is read as a dialog, by its description: the
     // whole of what it says, short lines too, which a screen reader would
     // pass over among its labels.
-    setAccessibleDescription(Text(AboutDescription({Label1->text().toStdString(), Label3->text().toStdString(),
-                                                    Label2->text().toStdString(), Label4->text().toStdString()})));
+    setAccessibleDescription(Text(AboutWindowDescription()));
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (!old) return;

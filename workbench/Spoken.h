@@ -53,6 +53,9 @@ std::string ProductAnnouncement(const Workbench& wb);
 // 3"), what a shortened message says of the rest, the name of the whole
 // message's field, and the description made of those sentences.
 inline constexpr std::string_view kErrorIconName = N_("Error");
+// The error box's one button, where a front end makes the box itself (the
+// desktop's comes with the toolkit's own catalogs, in the same words).
+inline constexpr std::string_view kErrorBoxOk = N_("OK");
 inline constexpr std::string_view kShortenedMessageNote = N_(
     "The message is shortened; Show Details gives the whole of it");
 inline constexpr std::string_view kWholeMessageName = N_("Whole message");

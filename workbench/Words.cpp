@@ -1,13 +1,15 @@
-// Sentences in the language of the run, through GNU gettext.
+// Sentences in the language of the run, from the program's catalogs.
 #include "workbench/Words.h"
 
-#include <libintl.h>
+#include "workbench/Catalog.h"
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <deque>
+#include <fstream>
+#include <map>
 
 namespace brevanta {
 
@@ -15,10 +17,23 @@ namespace {
 
 constexpr char kDomain[] = "brevanta";
 
-// Whether a catalog is in use. Without one, every sentence is returned as
-// written without asking gettext, so that an English run does exactly what
-// it did before there were catalogs, whatever the locale says.
-bool catalogInUse = false;
+// The catalogs read so far, by language, kept for the whole run: the texts
+// Tr hands out point into them, and a caller may hold one past a change of
+// language.
+std::map<std::string, Catalog, std::less<>>& ReadCatalogs()
+{
+    static std::map<std::string, Catalog, std::less<>> catalogs;
+    return catalogs;
+}
+
+// The catalog in use. Without one, every sentence is returned as written,
+// so that an English run does exactly what it did before there were
+// catalogs.
+const Catalog* catalogInUse = nullptr;
+
+// A catalog file far beyond the few hundred sentences the program has is
+// no catalog of ours; it is refused before it is read.
+constexpr std::streamoff kLargestCatalog = 16 * 1024 * 1024;
 
 char Lower(char ch)
 {
@@ -33,19 +48,34 @@ bool IsPlainCode(std::string_view code)
         && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
 }
 
+std::optional<std::string> FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    if (size < 0 || size > kLargestCatalog) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 const char* Tr(const char* sentence)
 {
-    return catalogInUse ? dgettext(kDomain, sentence) : sentence;
+    if (!catalogInUse) return sentence;
+    const char* translated = catalogInUse->Find(sentence);
+    return translated ? translated : sentence;
 }
 
 const char* TrN(const char* singular, const char* plural, std::uint64_t n)
 {
-    // gettext's own choice when it has no catalog, so that English reads the
-    // same with and without one.
-    if (!catalogInUse) return n == 1 ? singular : plural;
-    return dngettext(kDomain, singular, plural, static_cast<unsigned long>(n));
+    const char* translated = catalogInUse ? catalogInUse->FindPlural(singular, n) : nullptr;
+    // gettext's choice where it has no translation, so that English reads
+    // the same with and without a catalog.
+    if (!translated) return n == 1 ? singular : plural;
+    return translated;
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> arguments)
@@ -108,25 +138,51 @@ std::string_view LanguageFromEnvironment(const char* (*getValue)(const char* nam
     return kLanguages[0].code;
 }
 
+std::string_view LanguageFromPreferences(std::string_view requested, const std::vector<std::string>& preferred)
+{
+    if (const auto shipped = ShippedLanguage(requested); shipped && !requested.empty()) return *shipped;
+    for (const std::string& language : preferred)
+        if (const auto shipped = ShippedLanguage(language); shipped && !language.empty()) return *shipped;
+    return kLanguages[0].code;
+}
+
+std::string CoreCatalogPath(std::string_view localeFolder, std::string_view code)
+{
+    return std::string(localeFolder) + "/" + std::string(code) + "/LC_MESSAGES/" + kDomain + ".mo";
+}
+
+bool UseCoreCatalogBytes(std::string_view language, std::string_view catalog)
+{
+    catalogInUse = nullptr;
+    if (language == kLanguages[0].code) return true;
+    if (!IsPlainCode(language)) return false;
+    auto& catalogs = ReadCatalogs();
+    // A language read before stays as it was read: texts handed out from it
+    // may still be in use.
+    auto found = catalogs.find(language);
+    if (found == catalogs.end()) {
+        std::optional<Catalog> read = Catalog::Read(catalog);
+        if (!read) return false;
+        found = catalogs.emplace(std::string(language), std::move(*read)).first;
+    }
+    catalogInUse = &found->second;
+    return true;
+}
+
 bool UseCoreCatalog(std::string_view language, const std::string& localeFolder)
 {
-    catalogInUse = false;
-    if (language == kLanguages[0].code || !IsPlainCode(language)) return language == kLanguages[0].code;
-    const std::string code(language);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(localeFolder + "/" + code + "/LC_MESSAGES/" + kDomain + ".mo", error))
-        return false;
-    // gettext reads LANGUAGE only where the messages' locale is not plain C;
-    // C.UTF-8 is built into the C library and changes nothing else.
+    catalogInUse = nullptr;
+    if (language == kLanguages[0].code) return true;
+    if (!IsPlainCode(language)) return false;
+    const std::optional<std::string> bytes = FileBytes(CoreCatalogPath(localeFolder, language));
+    if (!bytes || !UseCoreCatalogBytes(language, *bytes)) return false;
+    // The C library translates its own messages by LANGUAGE, but only where
+    // the messages' locale is not plain C; C.UTF-8 is built into the C
+    // library and changes nothing else.
     const char* messages = std::setlocale(LC_MESSAGES, nullptr);
     if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
-        if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) return false;
-    if (!bindtextdomain(kDomain, localeFolder.c_str()) || !bind_textdomain_codeset(kDomain, "UTF-8")) return false;
-    setenv("LANGUAGE", code.c_str(), 1);
-    // gettext keeps what it has looked up; setting the domain again, even to
-    // the one it is, tells it that the language may have changed.
-    textdomain(textdomain(nullptr));
-    catalogInUse = true;
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    setenv("LANGUAGE", std::string(language).c_str(), 1);
     return true;
 }
 

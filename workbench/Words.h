@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevanta {
 
 // Every sentence of the core is written in English and looked up in the
-// language of the run through GNU gettext (domain "brevanta", catalogs in
-// po/). How to mark a sentence:
+// language of the run, in GNU gettext's catalogs (domain "brevanta",
+// catalogs in po/, built into .mo files that Catalog reads). How to mark a
+// sentence:
 //
 //   Tr("Finished cell!")                               a sentence as it is
 //   Format(Tr("Now at row %1, col %2"), r, c)          with its arguments
@@ -94,11 +96,26 @@ std::optional<std::string_view> ShippedLanguage(std::string_view localeName);
 // whatever the locale says.
 std::string_view LanguageFromEnvironment(const char* (*getValue)(const char* name));
 
+// The language a page is shown in: `requested` (the page's ?lang=) when the
+// program has it, else the first of the browser's `preferred` languages
+// ("de-AT", "es") that it has, else English.
+std::string_view LanguageFromPreferences(std::string_view requested, const std::vector<std::string>& preferred);
+
+// Where a language's catalog lies under a locale folder, as gettext lays
+// them out: <folder>/<code>/LC_MESSAGES/brevanta.mo.
+std::string CoreCatalogPath(std::string_view localeFolder, std::string_view code);
+
 // Looks the core's sentences up in `language` from here on, in the catalogs
-// under `localeFolder` (<folder>/<code>/LC_MESSAGES/brevanta.mo). English,
-// or any code the program has no catalog for, leaves every sentence as
-// written. Returns whether the catalog was found. Only codes of kLanguages
-// ever reach the file system; "pseudo" is the test build's catalog.
+// under `localeFolder` (CoreCatalogPath). English, or any code the program
+// has no catalog for, leaves every sentence as written. Returns whether the
+// catalog was found and read. Only codes of letters ever reach the file
+// system; "pseudo" is the test build's catalog. The C library's own
+// messages (the system's reason a file cannot be written) follow the
+// language too, where its catalogs have it.
 bool UseCoreCatalog(std::string_view language, const std::string& localeFolder);
+
+// The same with the catalog's bytes, as the page fetches them: a catalog
+// that cannot be read leaves the run in English and answers false.
+bool UseCoreCatalogBytes(std::string_view language, std::string_view catalog);
 
 } // namespace brevanta

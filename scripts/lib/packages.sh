@@ -34,10 +34,33 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev p
                "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
                qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool
                orca speech-dispatcher speech-dispatcher-espeak-ng)
-BENCH_PACKAGES=(libbenchmark-dev)
+# The core in WebAssembly against the core native: Emscripten, Debian's
+# node-acorn that its tools load, and Node to run the result.
+BENCH_PACKAGES=(libbenchmark-dev emscripten node-acorn nodejs)
+# The page: Emscripten (with Debian's node-acorn, which its tools load from
+# Node's module path) compiles the core to WebAssembly; Node builds the page
+# (TypeScript, from web/package-lock.json) and drives the browser tests;
+# Debian's Chromium is the browser; netpbm makes the icons, gettext the
+# catalogs, zip nothing but scripts/package's zip of the site. (npm: see
+# ensure_web_tools.)
+WEB_PACKAGES=(cmake ninja-build emscripten node-acorn nodejs chromium netpbm gettext
+              nlohmann-json3-dev zip)
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes; it builds
 # the core's unit tests too, hence GoogleTest, and the layout check.
 FUZZ_PACKAGES=(cmake ninja-build clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev nlohmann-json3-dev)
+
+# ensure_web_tools: the page's npm packages as web/package-lock.json pins
+# them, installed with `npm ci` when they are missing or the lock file has
+# changed since (npm ci starts from an empty node_modules every time).
+ensure_web_tools() {
+  # A Node.js of its own kind brings its npm along, and Debian's npm package
+  # would ask for Debian's Node instead: only a machine without npm gets it.
+  command -v npm >/dev/null || ensure_packages npm
+  local stamp=web/node_modules/.brevanta-lock
+  if [ -f "$stamp" ] && cmp -s web/package-lock.json "$stamp"; then return 0; fi
+  (cd web && npm ci --no-audit --no-fund)
+  cp web/package-lock.json "$stamp"
+}
 
 # ensure_packages PKG...: installs those of PKG that dpkg does not list as
 # installed. Uses sudo when not root; downloads only through apt.

@@ -1,4 +1,5 @@
 #include "workbench/view/Contrast.h"
+#include "workbench/view/Colours.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,36 @@ TEST(Contrast, LightensOnlyAsFarAsNeeded)
     EXPECT_EQ(LightenedToContrast(kBlue, kWhite, kTextContrast), kBlue);
     // Nothing reaches the ratio: white, the best there is.
     EXPECT_EQ(LightenedToContrast(kBlue, Rgb{128, 128, 128}, kTextContrast), kWhite);
+}
+
+TEST(Contrast, TheProgramsColoursStayDesignedOnLightAndReadableOnDark)
+{
+    namespace d = designed;
+    // A light window and grids: every colour exactly as designed.
+    const ProgramColourSet light = ColoursOn(kButtonFace, kWhite);
+    EXPECT_EQ(light.stat1, d::kBlue);
+    EXPECT_EQ(light.stat2, d::kRed);
+    EXPECT_EQ(light.zilLine1, d::kBlue);
+    EXPECT_EQ(light.zilLine2, d::kRed);
+    EXPECT_EQ(light.markFrame, d::kMarkFrame);
+    EXPECT_EQ(light.rightFrame, d::kRightFrame);
+    EXPECT_EQ(light.wrongFrame, d::kWrongFrame);
+
+    // A dark window with light grids, then both dark: the window's colours
+    // and the frames each follow their own background.
+    const Rgb window{30, 30, 30};
+    const ProgramColourSet darkWindow = ColoursOn(window, kWhite);
+    EXPECT_GE(ContrastRatio(darkWindow.stat1, window), kTextContrast);
+    EXPECT_GE(ContrastRatio(darkWindow.stat2, window), kTextContrast);
+    EXPECT_GE(ContrastRatio(darkWindow.zilLine1, window), kGraphicsContrast);
+    EXPECT_GE(ContrastRatio(darkWindow.zilLine2, window), kGraphicsContrast);
+    EXPECT_EQ(darkWindow.markFrame, d::kMarkFrame);
+    // The lines need less than the text, so they keep more of the hue.
+    EXPECT_LT(darkWindow.zilLine1.r, darkWindow.stat1.r);
+
+    const Rgb field{45, 45, 45};
+    const ProgramColourSet dark = ColoursOn(window, field);
+    for (const Rgb frame : {dark.markFrame, dark.rightFrame, dark.wrongFrame})
+        EXPECT_GE(ContrastRatio(frame, field), kGraphicsContrast);
+    EXPECT_EQ(dark.stat1, darkWindow.stat1);
 }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace brevanta {
 namespace {
@@ -59,6 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvironmentCase{"NotAPrefix", {{"LANG", "des"}}, "en"},
                     EnvironmentCase{"PathInTheValue", {{"LANGUAGE", "../../de"}}, "en"}),
     [](const testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+
+struct PreferencesCase {
+    const char* name;
+    std::string requested;
+    std::vector<std::string> preferred;
+    std::string_view language;
+};
+
+class LanguageFromPreferencesTest : public testing::TestWithParam<PreferencesCase> { };
+
+TEST_P(LanguageFromPreferencesTest, TakesTheRequestThenTheBrowsersOrder)
+{
+    EXPECT_EQ(LanguageFromPreferences(GetParam().requested, GetParam().preferred), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LanguageFromPreferencesTest,
+                         testing::Values(PreferencesCase{"Nothing", "", {}, "en"},
+                                         PreferencesCase{"BrowsersFirstItHas", "", {"fr-CA", "es-MX", "de"}, "es"},
+                                         PreferencesCase{"EnglishBeforeGerman", "", {"en-GB", "de-DE"}, "en"},
+                                         PreferencesCase{"RequestBeatsBrowser", "de", {"es"}, "de"},
+                                         PreferencesCase{"RequestWithRegion", "es-AR", {}, "es"},
+                                         PreferencesCase{"RequestWithoutCatalog", "fr", {"de"}, "de"},
+                                         PreferencesCase{"RequestNoLanguage", "../de", {"es"}, "es"},
+                                         PreferencesCase{"EmptyEntriesSkipped", "", {"", "es"}, "es"}),
+                         [](const testing::TestParamInfo<PreferencesCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- arguments --------------------------------------------------------------
 

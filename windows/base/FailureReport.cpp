@@ -2,7 +2,6 @@
 
 #include "windows/base/CellText.h"
 #include "workbench/ErrorReport.h"
-#include "workbench/Exceptions.h"
 #include "workbench/Spoken.h"
 
 #include <QApplication>
@@ -12,8 +11,6 @@
 #include <QTimer>
 
 #include <deque>
-#include <exception>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,15 +167,9 @@ void RunHandler(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const Exception& e) {
-        Report(QString::fromStdString(e.Message()),
-               e.Cell() ? QString::fromStdString(FailedCellWords(*e.Cell())) : QString());
-    } catch (const std::bad_alloc&) {
-        Report(Text(std::string(Tr(kOutOfMemory))));
-    } catch (const std::exception& e) {
-        Report(QString::fromUtf8(e.what()));
     } catch (...) {
-        Report(Text(std::string(Tr(kUnexpectedFailure))));
+        const FailureWords failure = CurrentFailure();
+        Report(Text(failure.message), Text(failure.cell));
     }
 }
 

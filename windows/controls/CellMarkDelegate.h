@@ -22,10 +22,10 @@ namespace brevanta {
 // selection colour and shows the frame.
 class CellMarkDelegate : public QStyledItemDelegate {
 public:
-    static constexpr QColor kTint = designed::kMarkTint;
-    static constexpr QColor kText{0x00, 0x00, 0x00};
+    static constexpr QColor kTint = ToQColor(designed::kMarkTint);
+    static constexpr QColor kText = ToQColor(designed::kMarkText);
     // The frame on a light grid; ColoursFor gives the one to draw.
-    static constexpr QColor kFrame = designed::kMarkFrame;
+    static constexpr QColor kFrame = ToQColor(designed::kMarkFrame);
     static constexpr int kFrameWidth = 2;
 
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -21,11 +21,11 @@ namespace brevanta {
 // colours and shows the frame and the sign.
 class AnswerMarkDelegate : public QStyledItemDelegate {
 public:
-    static constexpr QColor kRightTint = designed::kRightTint;
-    static constexpr QColor kRightFrame = designed::kRightFrame;
-    static constexpr QColor kWrongTint = designed::kWrongTint;
-    static constexpr QColor kWrongFrame = designed::kWrongFrame;
-    static constexpr QColor kText{0x00, 0x00, 0x00};
+    static constexpr QColor kRightTint = ToQColor(designed::kRightTint);
+    static constexpr QColor kRightFrame = ToQColor(designed::kRightFrame);
+    static constexpr QColor kWrongTint = ToQColor(designed::kWrongTint);
+    static constexpr QColor kWrongFrame = ToQColor(designed::kWrongFrame);
+    static constexpr QColor kText = ToQColor(designed::kMarkText);
 
     // The verdict on cell (row, col).
     using VerdictOf = std::function<CellVerdict(int row, int col)>;

@@ -1,0 +1,91 @@
+// The core's module as the page loads it, run by Node:
+//   node --disallow-code-generation-from-strings core-module.test.mjs <site folder> <brevanta-core.d.ts>
+// Node refusing to make code from strings stands for the page's security
+// policy without 'unsafe-eval'. Every failed check ends the run with an
+// error, and Node with a status other than 0.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const [site, declarations] = process.argv.slice(2);
+const { default: createBrevantaCore } = await import(pathToFileURL(join(site, "brevanta-core.js")).href);
+// Node cannot fetch the .wasm file by its path: the test hands it over.
+const core = await createBrevantaCore({ wasmBinary: readFileSync(join(site, "brevanta-core.wasm")) });
+
+// --- what the declaration file promises is there, and nothing else --------
+
+const declared = readFileSync(declarations, "utf8");
+function declaredMethods(interfaceName) {
+    const body = declared.match(new RegExp(`export interface ${interfaceName} \\{([\\s\\S]*?)\\n\\}`));
+    assert.ok(body, `brevanta-core.d.ts declares ${interfaceName}`);
+    return new Set([...body[1].matchAll(/^ {4}(\w+)\(/gm)].map((m) => m[1]));
+}
+const coreMethods = declaredMethods("BrevantaCore");
+const sessionMethods = declaredMethods("Session");
+for (const name of coreMethods) assert.equal(typeof core[name], "function", `the module exports ${name}`);
+
+const start = core.startSession();
+assert.deepEqual(start.outcome, { error: "", errorName: "", errorCell: "", announcements: [] });
+const session = start.session;
+for (const name of sessionMethods) assert.equal(typeof session[name], "function", `a session has ${name}`);
+// embind's own methods of every object it hands out, beside the declared ones.
+const embindOwn = new Set(["constructor", "clone", "delete", "isDeleted", "deleteLater", "isAliasOf"]);
+const offered = Object.getOwnPropertyNames(Object.getPrototypeOf(session)).filter((n) => !embindOwn.has(n));
+for (const name of offered) assert.ok(sessionMethods.has(name), `brevanta-core.d.ts declares Session.${name}`);
+
+// --- a product, a failure, a key -------------------------------------------
+
+let outcome = session.butGoClick();
+assert.deepEqual(outcome.announcements, ["Result 3 by 3 ready, 81 lines in the log"]);
+assert.deepEqual(session.grid("m3").cells, [["25", "13", "14"], ["19", "6", "10"], ["20", "13", "9"]]);
+assert.equal(session.logLines().length, 81);
+
+assert.equal(session.setCellText("m1", 0, 0, "65536").error, "");
+assert.equal(session.setCellText("m2", 0, 0, "65536").error, "");
+outcome = session.butGoClick();
+assert.equal(outcome.error, "Integer overflow in 65536 x 65536.");
+assert.equal(outcome.errorName, "Brevanta");
+
+assert.deepEqual(session.keyPress("rows1", "x", false, false), { typed: true, kept: false, selectAll: true });
+// A name the window does not have is no exception for the page either.
+assert.equal(session.grid("m7"), null);
+assert.notEqual(session.setBoxText("rows7", "1").error, "");
+
+// --- words and colours -------------------------------------------------------
+
+assert.equal(core.windowWords("main").butGo.caption, "Do it!");
+assert.equal(core.windowWords("main").m3.name, "Result");
+assert.equal(core.windowWords("about").Label1.caption, "Brevanta 1.0");
+assert.deepEqual(core.boxItems(), ["1", "2", "3", "4", "5", "6", "7", "8", "9"]);
+const light = core.coloursFor("#f0f0f0", "#ffffff");
+assert.equal(light.stat1, "#0000ff");
+assert.equal(light.zilLine2, "#ff0000");
+assert.notEqual(core.coloursFor("#202020", "#202020").stat1, "#0000ff");
+assert.equal(core.coloursFor("blue", "#ffffff"), null);
+
+// --- the language ------------------------------------------------------------
+
+assert.equal(core.pageLanguage("", ["fr-CA", "es-MX", "de"]), "es");
+assert.equal(core.pageLanguage("de", ["es"]), "de");
+assert.equal(core.pageLanguage("xx", []), "en");
+assert.equal(core.catalogPath("en"), "");
+// Bytes that are no catalog leave the page in English.
+assert.equal(core.useLanguage("es", new Uint8Array([1, 2, 3])), false);
+assert.equal(core.windowWords("main").butGo.caption, "Do it!");
+
+const path = core.catalogPath("de");
+assert.equal(path, "locale/de/LC_MESSAGES/brevanta.mo");
+assert.equal(core.useLanguage("de", readFileSync(join(site, path))), true);
+const german = core.windowWords("main");
+assert.equal(german.butGo.caption, "Los!");
+assert.equal(german.Memo1.name, "Rechenweg");
+assert.equal(core.errorBox().caption, "Brevanta");
+const inGerman = core.startSession().session;
+assert.match(inGerman.label("stat1"), /^Diese Zahlen sind gleich/);
+assert.match(inGerman.butGoClick().announcements[0], /81/);
+assert.equal(inGerman.logLines()[0].text, "Jetzt bei Zeile 0, Spalte 0");
+inGerman.delete();
+session.delete();
+
+console.log("The core's module answers as brevanta-core.d.ts declares");

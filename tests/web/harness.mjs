@@ -1,0 +1,201 @@
+// What every browser test of the page shares: the built site served on
+// this machine, Debian's Chromium driven through playwright-core (nothing
+// downloads a browser), real key and mouse input, the page read through
+// its accessibility tree as assistive technology reads it, and every
+// console error and uncaught exception the page causes, which fail the
+// test that caused them.
+//
+// BREVANTA_SITE names the built site (build-web/site), BREVANTA_CHROMIUM
+// the browser (/usr/bin/chromium).
+
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+// The driver is installed with the page's tools, in web/ (npm ci).
+import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
+import { serve } from "../../web/tools/serve.mjs";
+
+export const site = process.env.BREVANTA_SITE ?? "build-web/site";
+const browserPath = process.env.BREVANTA_CHROMIUM ?? "/usr/bin/chromium";
+
+// As root Chromium needs --no-sandbox; the rest keep it from reaching for
+// the network on its own, which this machine's closed network refuses.
+export const chromiumFlags = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--disable-dev-shm-usage",
+];
+
+// A browser with a new, empty profile and the site on a server of its
+// own. `options` go to the browser context (colorScheme, locale, ...).
+// Every request the page makes is noted: none may leave the site.
+export async function openSite({ siteDir = site, ...options } = {}) {
+  const server = await serve(siteDir, 0);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath,
+    headless: true,
+    args: chromiumFlags,
+    viewport: { width: 800, height: 600 },
+    ...options,
+  });
+  const errors = [];
+  const watch = (page) => {
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(`console: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
+  };
+  const elsewhere = [];
+  context.on("request", (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
+  });
+  context.on("page", watch);
+  context.pages().forEach(watch);
+  const page = context.pages()[0] ?? (await context.newPage());
+  let serverOpen = true;
+  return {
+    page,
+    context,
+    origin,
+    errors,
+    // The page at `path` (a query such as "?lang=de"), once it is ready:
+    // the result grid is in the accessibility tree.
+    async load(path = "/") {
+      await page.goto(origin + path);
+      await waitFor(page, { role: "grid", name: /./ }, "the grids");
+      return page;
+    },
+    // Takes the server away: the network is off for this site.
+    async stopServer() {
+      if (!serverOpen) return;
+      serverOpen = false;
+      server.closeAllConnections();
+      await new Promise((done) => server.close(done));
+    },
+    async close() {
+      await context.close();
+      await this.stopServer();
+      rmSync(profile, { recursive: true, force: true });
+      assert.deepEqual(errors, [], "the page wrote no error to the console");
+      assert.deepEqual(elsewhere, [], "the page fetched nothing from another site");
+    },
+  };
+}
+
+// The accessibility tree as Chromium gives it to assistive technology:
+// nodes with role, name, description, value and states, ignored ones left
+// out and their children lifted to their parent.
+export async function axTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const build = (node) => {
+      const children = (node.childIds ?? []).flatMap((id) => {
+        const child = byId.get(id);
+        if (!child) return [];
+        const built = build(child);
+        return child.ignored ? built.children : [built];
+      });
+      const properties = Object.fromEntries((node.properties ?? []).map((p) => [p.name, p.value?.value]));
+      return {
+        role: node.role?.value ?? "",
+        name: node.name?.value ?? "",
+        description: node.description?.value ?? "",
+        value: node.value?.value ?? "",
+        focused: properties.focused === true,
+        selected: properties.selected === true,
+        disabled: properties.disabled === true,
+        expanded: properties.expanded,
+        live: properties.live,
+        children,
+      };
+    };
+    const root = nodes.find((node) => !node.parentId) ?? nodes[0];
+    return build(root);
+  } finally {
+    await cdp.detach();
+  }
+}
+
+function matches(node, { role, name, description }) {
+  const fits = (want, have) =>
+    want === undefined || (want instanceof RegExp ? want.test(have) : want === have);
+  return fits(role, node.role) && fits(name, node.name) && fits(description, node.description);
+}
+
+export function findAll(tree, query) {
+  const found = [];
+  const visit = (node) => {
+    if (matches(node, query)) found.push(node);
+    node.children.forEach(visit);
+  };
+  visit(tree);
+  return found;
+}
+
+export function find(tree, query) {
+  const found = findAll(tree, query);
+  assert.equal(found.length, 1, `one node ${describe(query)} in the accessibility tree, found ${found.length}`);
+  return found[0];
+}
+
+export function focused(tree) {
+  const found = findAll(tree, {}).filter((node) => node.focused);
+  return found[found.length - 1] ?? null;
+}
+
+// All the text a node holds, its static texts joined.
+export function textOf(node) {
+  if (node.role === "StaticText" || node.role === "InlineTextBox") return node.name;
+  return node.children.map(textOf).join("");
+}
+
+function describe(query) {
+  return Object.entries(query).map(([k, v]) => `${k}=${v}`).join(" ");
+}
+
+export async function waitFor(page, query, what = describe(query), timeout = 20000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const found = findAll(await axTree(page), query);
+    if (found.length > 0) return found[0];
+    if (Date.now() > until) throw new Error(`${what} did not show in the accessibility tree within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// A grid's cells by row, as their accessible names read.
+export function gridRows(tree, name) {
+  const grid = find(tree, { role: "grid", name });
+  return findAll(grid, { role: "row" }).map((row) => findAll(row, { role: "gridcell" }));
+}
+
+// A real mouse click in the middle of what the selector names.
+export async function click(page, selector, options = {}) {
+  const box = await page.locator(selector).boundingBox();
+  assert.ok(box, `${selector} is on screen`);
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, options);
+}
+
+// Keys typed one by one, as a person types them.
+export async function type(page, keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// The live region's last sentence.
+export async function lastAnnouncement(page) {
+  const regions = findAll(await axTree(page), {}).filter((node) => node.live === "polite");
+  assert.equal(regions.length, 1, "one live region");
+  const lines = regions[0].children.map(textOf).filter(Boolean);
+  return lines[lines.length - 1] ?? "";
+}

@@ -1,0 +1,260 @@
+// What the core's WebAssembly module exports to the page: brevanta-core.js
+// and brevanta-core.wasm, built by `cmake --build build-web --target
+// brevanta_core` into build-web/site/ (web/binding/ is its source).
+//
+// brevanta-core.js is an ES module; its default export makes the module:
+//
+//   import createBrevantaCore from "./brevanta-core.js";
+//   const core = await createBrevantaCore();
+//
+// The .wasm file is fetched from beside the .js file (import.meta.url).
+//
+// Every text below comes from the core, in the language chosen with
+// useLanguage: captions, accessible names, cell names, log lines, verdicts,
+// error messages, announcements. The page writes none of them itself.
+//
+// No call throws for anything the core does: a failure of a handler comes
+// back in its Outcome, as the desktop's error box would show it. What can
+// still reach the page as a JavaScript exception is a fault of WebAssembly
+// itself (a WebAssembly.RuntimeError: a trap, an abort, memory exhausted
+// while growing); the page catches those around every call and reports
+// them.
+//
+// Everything returned is a plain JavaScript value (objects, arrays,
+// strings): nothing to free, except the Session itself, which lives as long
+// as the page.
+//
+// State of this file: every function below works.
+
+/** The name of an input matrix the user edits. */
+export type InputGridName = "m1" | "m2";
+/** The name of a grid: the two factors and the result. */
+export type GridName = InputGridName | "m3";
+/** The name of a dimension box. */
+export type BoxName = "rows1" | "cols1" | "rows2" | "cols2";
+/** The name of a dimension label or status line. */
+export type LabelName = "r1" | "c1" | "r2" | "c2" | "stat1" | "stat2";
+/** A control that takes typed characters through the key filters. */
+export type KeyControlName = GridName | BoxName;
+
+/** What came of a call into the workbench. */
+export interface Outcome {
+    /**
+     * The error box's text: the failure's message with the error report's
+     * full stop ("'-' is not a valid integer value."), or "" when the call
+     * went through. Shown as plain text, never as markup.
+     */
+    error: string;
+    /**
+     * The error box's accessible name: its caption (errorBox().caption), and the
+     * cell the failure is about when there is one ("Brevanta, Matrix 1, row
+     * 1, column 1"). "" when the call went through.
+     */
+    errorName: string;
+    /** The cell the failure is about in words ("Matrix 1, row 1, column 1"), or "". */
+    errorCell: string;
+    /**
+     * Sentences for the live region, in order, said even when the call then
+     * failed: the verdict when it flipped, what "Do it!" made ("Result 3 by
+     * 3 ready, 81 lines in the log").
+     */
+    announcements: string[];
+}
+
+/** What the key filter made of a key the user pressed. */
+export interface KeyVerdict {
+    /** The key types a character. When false, the key is not the filter's: let it do what it does (arrows, Tab, Delete, ...). */
+    typed: boolean;
+    /** The character goes through. When typed and not kept, prevent the key's default action. */
+    kept: boolean;
+    /** The control is a dimension box whose whole text the filter selected: select the box's text before the character goes in, so that a kept digit replaces it. */
+    selectAll: boolean;
+}
+
+/** Cells a selected log line is about: one cell, or a whole row (col -1) or column (row -1). */
+export interface CellMark {
+    col: number;
+    row: number;
+}
+
+/** A grid as it stands. */
+export interface GridView {
+    /** The visible extent, each at least 1. */
+    cols: number;
+    rows: number;
+    /** The current cell (selected; in m1 and m2 the one being edited), always inside the extent. */
+    col: number;
+    row: number;
+    /** The texts of the visible cells, cells[row][col]. */
+    cells: string[][];
+    /** What a screen reader reads of each visible cell, cellNames[row][col]: "5, row 2, column 3", "blank, row 1, column 1". */
+    cellNames: string[][];
+    /** The accessible name of the in-place editor on the current cell ("Matrix 1, row 2, column 1"); "" for m3, which has no editor. */
+    editorName: string;
+    /** The cells the selected log line is about, to be drawn marked; null when no line is selected. */
+    mark: CellMark | null;
+}
+
+export interface BoxView {
+    /** The box's text: one character or none. Its list holds "1" to "9". */
+    text: string;
+    /** The filter has selected the box's whole text (the next digit replaces it). */
+    wholeTextSelected: boolean;
+}
+
+export interface LogView {
+    /** Grows whenever the lines change: re-read logLines() only when it differs from the last one read. */
+    version: number;
+    count: number;
+    /** The selected line, -1 for none. */
+    selected: number;
+    /** "MS Sans Serif" or "Courier New": the log's font, switched by Memo1DblClick(). */
+    fontName: string;
+}
+
+export interface LogLine {
+    /** The line as shown. */
+    text: string;
+    /** The line as a screen reader reads it (the option's accessible name): the row of stars as "Separator". */
+    name: string;
+    /** The cells the line is about, counted from 1 (the option's accessible description). */
+    description: string;
+}
+
+/** The main window's workbench, driven by the page. Re-read what may have changed after each call. */
+export interface Session {
+    /** "Do it!": m1 times m2 into m3, every step logged. Does nothing while butGoEnabled() is false. */
+    butGoClick(): Outcome;
+    /** "Copy to Matrix 1". */
+    Button1Click(): Outcome;
+    /** "Copy to Matrix 2". */
+    Button2Click(): Outcome;
+    /** A double click on the log, or Enter in it: switches its font. */
+    Memo1DblClick(): Outcome;
+
+    /** A dimension box now shows `text` (typed, deleted or chosen from its list); its handler runs. A text that is not a number is reported and changes nothing else; the box keeps it. */
+    setBoxText(box: BoxName, text: string): Outcome;
+    /** The user changed the text of a visible cell of m1 or m2 (every keystroke). */
+    setCellText(grid: InputGridName, col: number, row: number, text: string): Outcome;
+    /** The user moved a grid's current cell; clamped into the extent. */
+    setCurrentCell(grid: GridName, col: number, row: number): Outcome;
+    /** The user selected a log line (-1: none); the grids' marks follow. */
+    selectLogLine(index: number): Outcome;
+
+    /**
+     * A key pressed in a control, before it acts on it: `key` as
+     * KeyboardEvent.key gives it ("7", "a", "Backspace", "ArrowLeft"), or the
+     * text an input event inserts; `ctrl` and `meta` the modifiers held.
+     * null only when the core has no memory left to answer: drop the key.
+     */
+    keyPress(control: KeyControlName, key: string, ctrl: boolean, meta: boolean): KeyVerdict | null;
+
+    grid(name: GridName): GridView;
+    box(name: BoxName): BoxView;
+    label(name: LabelName): string;
+    butGoEnabled(): boolean;
+    log(): LogView;
+    logLines(): LogLine[];
+
+    /** Frees the session (the page never needs to). */
+    delete(): void;
+}
+
+/** What a control shows and what a screen reader hears of it; "" where it has none of a kind. */
+export interface ControlWords {
+    /** The text it shows (a button's, a label's, a window's title). */
+    caption: string;
+    /** Its accessible name where the caption does not say it (grids, boxes, the log, the panel, its brackets). Otherwise the caption is the name. */
+    name: string;
+    description: string;
+}
+
+/** The main window's controls by name: Form1 (the title), Label1, stat1, stat2, Label10 to Label13, label2, Label3, m1, m2, Panel1, ZilLine2, r1, c1, r2, c2, ZilLine1, Label6, Label7, rows1, cols1, rows2, cols2, m3, butGo, Button1, Button2, Button3, Memo1, Button4. */
+export type MainWindowWords = Record<string, ControlWords>;
+/** The About window's: Form2 (the title), Image1, Label1, Label2, Label3, Button1, Label4. */
+export type AboutWindowWords = Record<string, ControlWords>;
+
+export interface Language {
+    /** "en", "de", "es" */
+    code: string;
+    /** The language's own name: "Deutsch". */
+    name: string;
+}
+
+export interface SessionStart {
+    /** null only when the core could not start (out of memory); outcome says why. */
+    session: Session | null;
+    outcome: Outcome;
+}
+
+export interface BrevantaCore {
+    /** The workbench at start-up, sample matrices in place. Choose the language first: the status lines start in it. */
+    startSession(): SessionStart;
+
+    /** The languages the program has, English first. */
+    languages(): Language[];
+    /** The page's language: `requested` (?lang=, "" for none) if the program has it, else the first of `preferred` (navigator.languages) it has, else "en". */
+    pageLanguage(requested: string, preferred: readonly string[]): string;
+    /** Where the site keeps the catalog of a language, relative to index.html ("locale/de/LC_MESSAGES/brevanta.mo"); "" for English, which needs none. */
+    catalogPath(code: string): string;
+    /** Speak `code` from here on, with the catalog's bytes as fetched from catalogPath(code) (anything for English). false, and English, when the catalog cannot be read. */
+    useLanguage(code: string, catalog: Uint8Array | ArrayBuffer): boolean;
+
+    /** The captions, accessible names and descriptions of a window's controls, in the language in use. */
+    windowWords(window: "main"): MainWindowWords;
+    windowWords(window: "about"): AboutWindowWords;
+    /** The About window read whole, as its dialog's accessible description. */
+    aboutText(): string;
+    /** The error box's words, in the language in use. */
+    errorBox(): ErrorBoxWords;
+
+    /** A dimension box's drop-down list: "1" to "9", in that order. */
+    boxItems(): string[];
+    /** The most characters a dimension box holds: 1. */
+    boxMaxLength(): number;
+
+    /**
+     * The program's own colours for the page's real colours, both "#rrggbb":
+     * `window` the window's background, `field` the grids' background. On a
+     * light window the designed blue and red; on a dark one lighter variants
+     * that keep 4.5 : 1 (status lines) and 3 : 1 (brackets) against the
+     * window, and a mark frame of 3 : 1 against the field. null for a colour
+     * not written "#rrggbb".
+     */
+    coloursFor(window: string, field: string): ProgramColours | null;
+}
+
+export interface ErrorBoxWords {
+    /** The box's title: the application's title, "Brevanta". */
+    caption: string;
+    /** Its one button: "OK". */
+    ok: string;
+    /** The accessible name of its stop icon: "Error". */
+    iconName: string;
+    /** The box's text for a failure that brought no words of its own (a WebAssembly trap the page caught): "Unexpected failure." */
+    unexpected: string;
+}
+
+/** The program's own colours, each "#rrggbb". */
+export interface ProgramColours {
+    /** stat1's text, blue. */
+    stat1: string;
+    /** stat2's text, red. */
+    stat2: string;
+    /** The blue bracket (inner dimensions). */
+    zilLine1: string;
+    /** The red bracket (outer dimensions). */
+    zilLine2: string;
+    /** The frame inside a cell the selected log line is about. */
+    markFrame: string;
+    /** The tint behind a marked cell's text, and that text's colour. */
+    markTint: string;
+    markText: string;
+}
+
+export default function createBrevantaCore(options?: {
+    /** The .wasm file's bytes, to load it without fetching (tests under Node). */
+    wasmBinary?: ArrayBuffer | Uint8Array;
+    /** Where to find brevanta-core.wasm, given its name and the script's folder. */
+    locateFile?: (path: string, scriptDirectory: string) => string;
+}): Promise<BrevantaCore>;
