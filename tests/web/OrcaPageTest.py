@@ -3,16 +3,16 @@
 
 Serves the site on this machine, opens it in Chromium (an app window, with
 its renderer's accessibility on and the AT-SPI bus of this D-Bus session)
-on a virtual display with Orca listening, and from the keyboard flips the
-verdict on the dimensions and back, empties a box (the error box), then
-presses "Do it!". Orca must say the verdict as it flips and what "Do it!"
-made, in the core's sentences, from the page's live region, and the error
-box's message as it opens.
+with Orca listening, and from the keyboard flips the verdict on the
+dimensions and back, empties a box (the error box), then presses "Do it!".
+Orca must say the verdict as it flips and what "Do it!" made, in the core's
+sentences, from the page's live region, and the error box's message as it
+opens.
 
-Usage: dbus-run-session -- python3 OrcaPageTest.py SITE [CHROMIUM] [--transcript FILE] [--orca-log FILE]
+Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaPageTest.py CHROMIUM --site SITE
+           [--transcript FILE] [--debug-log FILE] [--record]
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -22,8 +22,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "windows"))
 
-from orca_session import OrcaSession  # noqa: E402
-from ScreenReaderTest import Failure  # noqa: E402
+import desktop_session  # noqa: E402
+import orca_session  # noqa: E402
+from desktop_session import Failure  # noqa: E402
 
 TITLE = "Brevanta by Tolvey"
 NOT_EQUAL = (r"These numbers are not equal, the matrices can not be multiplied\. "
@@ -41,68 +42,55 @@ def serve(site):
     found = re.search(r"http://127\.0\.0\.1:\d+/", line)
     if not found:
         server.kill()
+        server.wait()
         raise Failure("the site's server did not start: %r" % line)
     return server, found.group(0)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("site")
-    parser.add_argument("chromium", nargs="?", default="/usr/bin/chromium")
-    parser.add_argument("--transcript")
-    parser.add_argument("--orca-log", help="a copy of Orca's whole debug log")
-    args = parser.parse_args()
+def stop(server):
+    server.kill()
+    server.wait()
 
-    server, address = serve(args.site)
-    profile = tempfile.TemporaryDirectory(prefix="brevanta-chromium-")
-    chromium_args = [
-        "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--no-default-browser-check",
-        "--force-renderer-accessibility", "--user-data-dir=" + profile.name, "--window-position=0,0",
-        "--window-size=760,560", "--app=" + address,
-    ]
-    transcript = []
-    try:
-        with OrcaSession(args.chromium, chromium_args, log_path=args.orca_log) as orca:
-            # Chromium names itself so on the accessibility bus.
-            orca.app_name = "Chromium"
-            orca.focus_window(TITLE)
-            orca.wait_spoken(r"Matrix 1, row 1, column 1", timeout=60)
-            orca.settled()
 
-            def step(name, act, pattern):
-                mark = orca.mark()
-                act()
-                try:
-                    orca.wait_spoken(pattern, since=mark, timeout=15)
-                finally:
-                    transcript.append((name, orca.said_after(mark)))
+def walk(orca, w):
+    # Chromium names itself so on the accessibility bus.
+    orca.app_name = "Chromium"
+    orca.focus_window(TITLE)
+    # The page has loaded once its first cell has the focus and is read.
+    orca.wait_spoken(r"Matrix 1, row 1, column 1", timeout=60)
+    orca.settled()
+    key = orca.key
+    # Tab to "Columns of matrix 1", then 4: the verdict flips, and back.
+    w.step("Tab to Columns of matrix 1", lambda: key("Tab", "Tab", "Tab"), expect=[r"Columns of matrix 1"])
+    w.step("4 in Columns of matrix 1", lambda: orca.type("4"), expect=[NOT_EQUAL])
+    w.step("3 in Columns of matrix 1", lambda: orca.type("3"), expect=[EQUAL])
+    # Emptied, the box is refused with the desktop's message.
+    w.step("Delete in Columns of matrix 1", lambda: key("Home", "Delete"), expect=[ERROR])
+    w.step("Enter on OK", lambda: key("Return"), expect=[r"Columns of matrix 1"])
+    w.step("3 in Columns of matrix 1 again", lambda: orca.type("3"), expect=[r"3"])
+    # On to "Do it!" and press it.
+    w.step("Tab to Do it!", lambda: key("Tab", "Tab", "Tab", "Tab"), expect=[r"Do it!"])
+    w.step("Space on Do it!", lambda: key("space"), expect=[PRODUCT])
 
-            # Tab to "Columns of matrix 1", then 4: the verdict flips.
-            step("Tab to Columns of matrix 1", lambda: orca.key("Tab", "Tab", "Tab"), r"Columns of matrix 1")
-            step("4 in Columns of matrix 1", lambda: orca.type("4"), NOT_EQUAL)
-            step("3 in Columns of matrix 1", lambda: orca.type("3"), EQUAL)
-            # Emptied, the box is refused with the desktop's message.
-            step("Delete in Columns of matrix 1", lambda: orca.key("Home", "Delete"), ERROR)
-            step("Enter on OK", lambda: orca.key("Return"), r"Columns of matrix 1")
-            step("3 in Columns of matrix 1 again", lambda: orca.type("3"), r"3")
-            # On to "Do it!" and press it.
-            step("Tab to Do it!", lambda: orca.key("Tab", "Tab", "Tab", "Tab"), r"Do it!")
-            step("Space on Do it!", lambda: orca.key("space"), PRODUCT)
-    finally:
-        server.kill()
-        server.wait()
-        profile.cleanup()
-        if args.transcript:
-            with open(args.transcript, "w") as out:
-                for name, said in transcript:
-                    out.write("%s:\n%s\n" % (name, "".join("  %s\n" % s for s in said)))
-    print("Orca heard the verdict flip both ways, the error box and the outcome of Do it!")
+
+class OrcaPageTest(orca_session.OrcaWalkTest):
+    def test_the_page_by_ear(self):
+        server, address = serve(self.options.site)
+        self.addCleanup(stop, server)
+        profile = tempfile.TemporaryDirectory(prefix="brevanta-chromium-")
+        self.addCleanup(profile.cleanup)
+        self.walk(walk, [
+            "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--no-default-browser-check",
+            "--force-renderer-accessibility", "--user-data-dir=" + profile.name, "--window-position=0,0",
+            "--window-size=760,560", "--app=" + address,
+        ])
+
+
+def add_options(parser):
+    orca_session.add_walk_options(parser)
+    parser.add_argument("--site", required=True, help="the built site's folder")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    desktop_session.main(add_options)
