@@ -4,12 +4,20 @@
 // policy without 'unsafe-eval'. Every failed check ends the run with an
 // error, and Node with a status other than 0.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [site, declarations] = process.argv.slice(2);
-const { default: createBrevantaCore } = await import(pathToFileURL(join(site, "brevanta-core.js")).href);
+// The site serves the module as .js, which the browser takes for a module
+// from the page's <script type="module">; Node 18 reads a .js file beside no
+// package.json of "type": "module" as CommonJS, so the test loads a copy
+// named .mjs, the same bytes.
+const copy = mkdtempSync(join(tmpdir(), "brevanta-core-"));
+copyFileSync(join(site, "brevanta-core.js"), join(copy, "brevanta-core.mjs"));
+const { default: createBrevantaCore } = await import(pathToFileURL(join(copy, "brevanta-core.mjs")).href);
+rmSync(copy, { recursive: true });
 // Node cannot fetch the .wasm file by its path: the test hands it over.
 const core = await createBrevantaCore({ wasmBinary: readFileSync(join(site, "brevanta-core.wasm")) });
 
