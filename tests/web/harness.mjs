@@ -35,14 +35,18 @@ export const chromiumFlags = [
 // A browser with a new, empty profile and the site on a server of its
 // own. `options` go to the browser context (colorScheme, locale, ...).
 // Every request the page makes is noted: none may leave the site.
-export async function openSite({ siteDir = site, ...options } = {}) {
+// With `hostName` the site is reached by that name, which the browser
+// resolves to this machine: served over plain http to a name that is not
+// this machine's, the page is no secure context (no asynchronous
+// clipboard, no service worker), as on a school's server without https.
+export async function openSite({ siteDir = site, hostName = "", ...options } = {}) {
   const server = await serve(siteDir, 0);
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const origin = `http://${hostName || "127.0.0.1"}:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath,
     headless: true,
-    args: chromiumFlags,
+    args: hostName ? [...chromiumFlags, `--host-resolver-rules=MAP ${hostName} 127.0.0.1`] : chromiumFlags,
     viewport: { width: 800, height: 600 },
     ...options,
   });
@@ -198,4 +202,14 @@ export async function lastAnnouncement(page) {
   assert.equal(regions.length, 1, "one live region");
   const lines = regions[0].children.map(textOf).filter(Boolean);
   return lines[lines.length - 1] ?? "";
+}
+
+// Waits until the live region's last sentence is `sentence`: what a handler
+// says after a promise of the browser's (the clipboard) comes a moment later.
+export async function announced(page, sentence, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (let last = ""; (last = await lastAnnouncement(page)) !== sentence; ) {
+    if (Date.now() > until) throw new Error(`the page said "${last}", not "${sentence}", within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 20));
+  }
 }

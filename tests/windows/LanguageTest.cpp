@@ -12,6 +12,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramSettings.h"
 #include "windows/controls/MatrixGridView.h"
@@ -19,6 +20,7 @@
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetWindow.h"
+#include "workbench/MenuWords.h"
 #include "workbench/view/Zoom.h"
 
 #include <QAbstractButton>
@@ -243,6 +245,8 @@ private slots:
     void everyTextShowsWholeInEveryWindow();
     void tooltipsNameTheirKeysAsTheMenusDo_data();
     void tooltipsNameTheirKeysAsTheMenusDo();
+    void thePageNamesKeysAsTheDesktopDoes_data();
+    void thePageNamesKeysAsTheDesktopDoes();
     void unknownLanguagesStayEnglish();
 
 private:
@@ -709,6 +713,44 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
     };
     QCOMPARE(keysOf(sheet->exportQuiz), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     QCOMPARE(keysOf(practice->check), QKeySequence(Qt::CTRL | Qt::Key_Enter));
+}
+
+void LanguageTest::thePageNamesKeysAsTheDesktopDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The page's menu asks the core for the names of its keys; they read as the
+// desktop's menus name them, Qt's words in each language.
+void LanguageTest::thePageNamesKeysAsTheDesktopDoes()
+{
+    QFETCH(QString, language);
+    Use(language);
+    OpenProgram(form, about);
+    const QKeySequence copyMatrix(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QString inMenu;
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (action->shortcuts().contains(copyMatrix) && action->text().contains(u'\t'))
+            inMenu = action->text().section(u'\t', 1);
+    QCOMPARE(Text(ShortcutText("Control+Shift+C")), inMenu);
+
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"Control+Shift+V", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"Control+z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Shift+F10", QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        {"Alt+Meta+Enter", QKeySequence(Qt::ALT | Qt::META | Qt::Key_Enter)},
+        {"Control+Escape", QKeySequence(Qt::CTRL | Qt::Key_Escape)},
+        {"Control+Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"Control+Insert", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {"Control+Home", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"Control+End", QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {"Control+Backspace", QKeySequence(Qt::CTRL | Qt::Key_Backspace)},
+        {"Control+Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        {"Control+Space", QKeySequence(Qt::CTRL | Qt::Key_Space)},
+    };
+    for (const auto& [page, desktop] : keys)
+        QCOMPARE(Text(ShortcutText(page)), desktop.toString(QKeySequence::NativeText));
 }
 
 void LanguageTest::unknownLanguagesStayEnglish()
