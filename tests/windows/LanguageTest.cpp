@@ -251,6 +251,8 @@ private slots:
 
 private:
     void Use(const QString& language);
+    // The keys the main window's menu shows for an entry of these keys.
+    QString KeysInMenu(const QKeySequence& keys) const;
 
     std::unique_ptr<ReportRecorder> reports;
     std::unique_ptr<TForm1> form;
@@ -273,6 +275,15 @@ void LanguageTest::cleanup()
     ProgramSettings().remove(QStringLiteral("files"));
     // The other tests of the program read English.
     QVERIFY(InstallLanguage(QStringLiteral("en"), {}));
+}
+
+QString LanguageTest::KeysInMenu(const QKeySequence& keys) const
+{
+    // The keys a menu entry of the main window shows after its tab.
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
+            return action->text().section(u'\t', 1);
+    return QString();
 }
 
 void LanguageTest::Use(const QString& language)
@@ -687,13 +698,7 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
     QFETCH(QString, language);
     Use(language);
     OpenProgram(form, about);
-    // The keys a menu entry of the main window shows after its tab.
-    const auto inMenu = [this](const QKeySequence& keys) {
-        for (const QAction* action : form->findChildren<QAction*>())
-            if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
-                return action->text().section(u'\t', 1);
-        return QString();
-    };
+    const auto inMenu = [this](const QKeySequence& keys) { return KeysInMenu(keys); };
     Key(Qt::Key_T, {}, Qt::ControlModifier);
     PracticeWindow* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
@@ -717,8 +722,7 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
 
 void LanguageTest::thePageNamesKeysAsTheDesktopDoes_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+    tooltipsNameTheirKeysAsTheMenusDo_data();
 }
 
 // The page's menu asks the core for the names of its keys; they read as the
@@ -728,12 +732,9 @@ void LanguageTest::thePageNamesKeysAsTheDesktopDoes()
     QFETCH(QString, language);
     Use(language);
     OpenProgram(form, about);
-    const QKeySequence copyMatrix(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    QString inMenu;
-    for (const QAction* action : form->findChildren<QAction*>())
-        if (action->shortcuts().contains(copyMatrix) && action->text().contains(u'\t'))
-            inMenu = action->text().section(u'\t', 1);
-    QCOMPARE(Text(ShortcutText("Control+Shift+C")), inMenu);
+    const QString copyMatrix = KeysInMenu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QVERIFY(!copyMatrix.isEmpty());
+    QCOMPARE(Text(ShortcutText("Control+Shift+C")), copyMatrix);
 
     const std::pair<const char*, QKeySequence> keys[] = {
         {"Control+Shift+V", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
