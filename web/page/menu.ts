@@ -189,8 +189,8 @@ export class ProgramMenu {
   // it onto what was clicked, and the menu gives it back where it was.
   private focusBeforePress: HTMLElement | null = null;
 
-  // `window` is the main window, `button` the "Menu" button, `element` the
-  // (empty) element that becomes the menu.
+  // `mainWindow` is the main window (#Form1), `button` the "Menu" button,
+  // `element` the (empty) element that becomes the menu.
   constructor(mainWindow: HTMLElement, button: HTMLButtonElement, element: HTMLElement, caption: string, hooks: MenuHooks) {
     this.mainWindow = mainWindow;
     this.button = button;
@@ -274,7 +274,14 @@ export class ProgramMenu {
   // viewport, moved in where it would stand out of it. Returns whether an
   // entry shows there.
   private open(place: MenuPlace, x: number, y: number, returnFocus: HTMLElement | null, start: "first" | "last" | "none"): boolean {
-    if (!this.build(place)) return false;
+    // A caption or a check that throws is the feature's failure; the menu
+    // then stays shut.
+    try {
+      if (!this.build(place)) return false;
+    } catch (failure) {
+      this.hooks.failed(failure);
+      return false;
+    }
     this.openPlace = place;
     this.returnFocus = returnFocus;
     this.element.hidden = false;
@@ -387,7 +394,13 @@ export class ProgramMenu {
     }
     const place = this.placeOf(target);
     const entry = this.entries.find((e) => e.keys.some((k) => matches(k.parsed, event)));
-    if (!entry || !entry.enabledAt(place)) return;
+    if (!entry) return;
+    try {
+      if (!entry.enabledAt(place)) return;
+    } catch (failure) {
+      this.hooks.failed(failure);
+      return;
+    }
     let allowed = false;
     event.stopPropagation();
     this.run(entry, { place, by: "shortcut", allowDefault: () => (allowed = true) });
