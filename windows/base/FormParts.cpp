@@ -84,10 +84,16 @@ QComboBox* ChoiceBox(const char* name, QWidget* parent)
     return box;
 }
 
-QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent)
+QComboBox* SizeBox(const char* name, QWidget* parent)
 {
     QComboBox* box = ChoiceBox(name, parent);
     for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
+    return box;
+}
+
+QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent)
+{
+    QComboBox* box = SizeBox(name, parent);
     box->setAccessibleName(QCoreApplication::translate(context, accessibleName));
     return box;
 }
