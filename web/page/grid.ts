@@ -126,9 +126,11 @@ export class GridView {
     if (editor.getAttribute("aria-label") !== this.state.editorName) editor.setAttribute("aria-label", this.state.editorName);
     // A cell is entered with its whole text selected, so that typing
     // replaces it; a text written from elsewhere shows, selected, too.
+    // Selected without select(), which would pull the focus into the field
+    // from wherever it is: the button just pressed, the other grid, a box.
     if (moved || editor.value !== text) {
       editor.value = text;
-      editor.select();
+      editor.setSelectionRange(0, text.length);
     }
   }
 
