@@ -39,13 +39,15 @@ export async function openSite({ siteDir = site, ...options } = {}) {
   const server = await serve(siteDir, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath,
-    headless: true,
-    args: chromiumFlags,
-    viewport: { width: 800, height: 600 },
-    ...options,
-  });
+  const launch = () =>
+    chromium.launchPersistentContext(profile, {
+      executablePath: browserPath,
+      headless: true,
+      args: chromiumFlags,
+      viewport: { width: 800, height: 600 },
+      ...options,
+    });
+  const context = await launch();
   const errors = [];
   const watch = (page) => {
     page.on("console", (message) => {
@@ -54,25 +56,39 @@ export async function openSite({ siteDir = site, ...options } = {}) {
     page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
   };
   const elsewhere = [];
-  context.on("request", (request) => {
-    const url = request.url();
-    if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
-  });
-  context.on("page", watch);
-  context.pages().forEach(watch);
+  const watchContext = (context) => {
+    context.on("request", (request) => {
+      const url = request.url();
+      if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
+    });
+    context.on("page", watch);
+    context.pages().forEach(watch);
+  };
+  watchContext(context);
   const page = context.pages()[0] ?? (await context.newPage());
   let serverOpen = true;
   return {
     page,
     context,
+    // Ends the browser and starts it again on the same profile, as a
+    // person closes the browser and opens it the next day; the site stays
+    // served at the same address. Returns the new browser's page, also in
+    // `page` from then on, with nothing loaded.
+    async restart() {
+      await this.context.close();
+      this.context = await launch();
+      watchContext(this.context);
+      this.page = this.context.pages()[0] ?? (await this.context.newPage());
+      return this.page;
+    },
     origin,
     errors,
     // The page at `path` (a query such as "?lang=de"), once it is ready:
     // the result grid is in the accessibility tree.
     async load(path = "/") {
-      await page.goto(origin + path);
-      await waitFor(page, { role: "grid", name: /./ }, "the grids");
-      return page;
+      await this.page.goto(origin + path);
+      await waitFor(this.page, { role: "grid", name: /./ }, "the grids");
+      return this.page;
     },
     // Takes the server away: the network is off for this site.
     async stopServer() {
@@ -82,7 +98,7 @@ export async function openSite({ siteDir = site, ...options } = {}) {
       await new Promise((done) => server.close(done));
     },
     async close() {
-      await context.close();
+      await this.context.close();
       await this.stopServer();
       rmSync(profile, { recursive: true, force: true });
       assert.deepEqual(errors, [], "the page wrote no error to the console");
