@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { axTree, click, find, findAll, lastAnnouncement, openSite, textOf, type, waitFor } from "./harness.mjs";
+import { axTree, click, find, findAll, lastAnnouncement, openSite, shownWork, textOf, type, waitFor } from "./harness.mjs";
 
 // In the layout the program writes, one row of cells a line.
 const lesson = `{
@@ -60,22 +60,7 @@ async function freshPage() {
   return site.load("/");
 }
 
-// Both matrices as a screen reader reads their cells (the current cell
-// through its edit field, with its text), and the four boxes.
-async function work(page) {
-  const tree = await axTree(page);
-  const grid = (name) =>
-    findAll(find(tree, { role: "grid", name }), { role: "row" }).map((row) =>
-      findAll(row, { role: "gridcell" }).map((cell) => {
-        const [editor] = findAll(cell, { role: "textbox" });
-        return editor ? editor.value : cell.name.split(",")[0];
-      }),
-    );
-  const boxes = ["Rows of matrix 1", "Columns of matrix 1", "Rows of matrix 2", "Columns of matrix 2"].map(
-    (name) => find(tree, { role: "combobox", name }).value,
-  );
-  return { m1: grid("Matrix 1"), m2: grid("Matrix 2"), boxes };
-}
+const work = async (page) => shownWork(await axTree(page));
 
 const samples = {
   m1: [["2", "5", "0"], ["1", "2", "4"], ["3", "1", "1"]],

@@ -215,3 +215,21 @@ export async function lastAnnouncement(page) {
   const lines = regions[0].children.map(textOf).filter(Boolean);
   return lines[lines.length - 1] ?? "";
 }
+
+// The work on show as a screen reader meets it: each factor matrix's
+// visible cells row by row (the current cell through its edit field, with
+// its text; an empty one as "blank"), and the four boxes' texts.
+export function shownWork(tree) {
+  const grid = (name) =>
+    findAll(find(tree, { role: "grid", name }), { role: "row" }).map((row) =>
+      findAll(row, { role: "gridcell" }).map((cell) => {
+        const [editor] = findAll(cell, { role: "textbox" });
+        if (editor) return editor.value || "blank";
+        return cell.name.slice(0, cell.name.lastIndexOf(", row "));
+      }),
+    );
+  const boxes = ["Rows of matrix 1", "Columns of matrix 1", "Rows of matrix 2", "Columns of matrix 2"].map(
+    (name) => find(tree, { role: "combobox", name }).value,
+  );
+  return { m1: grid("Matrix 1"), m2: grid("Matrix 2"), boxes };
+}
