@@ -72,12 +72,7 @@ class DesktopFilesTest(desktop_session.AccessibleDesktopTest):
 
     def setUp(self):
         super().setUp()
-        runtime = os.path.join(self.tmp, "runtime")
-        config = os.path.join(self.tmp, "config")
-        os.mkdir(runtime, 0o700)
-        os.mkdir(config, 0o700)
-        self.program_env = desktop_session.program_environment(self.env, XDG_RUNTIME_DIR=runtime,
-                                                               XDG_CONFIG_HOME=config)
+        self.program_env = desktop_session.own_program_environment(self.env, self.tmp)
 
     def page(self, *command):
         """page-files.mjs run with `command`: what it printed."""

@@ -23,14 +23,21 @@ Matrix Every(const MatrixGrid& grid)
     return Read(grid, kWorkFileMaxSize, kWorkFileMaxSize);
 }
 
-std::string Refusal(std::string_view text)
+// Why `read` (ReadWorkFile, ReadKeptWork) refuses the text.
+template <typename Read>
+std::string Refusal(std::string_view text, Read read)
 {
     try {
-        ReadWorkFile(text);
+        read(text);
     } catch (const Exception& e) {
         return e.Message();
     }
     return "(read)";
+}
+
+std::string Refusal(std::string_view text)
+{
+    return Refusal(text, [](std::string_view t) { return ReadWorkFile(t); });
 }
 
 const std::string kGood = R"({
@@ -356,12 +363,7 @@ namespace {
 
 std::string KeptRefusal(std::string_view text)
 {
-    try {
-        ReadKeptWork(text);
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(read)";
+    return Refusal(text, [](std::string_view t) { return ReadKeptWork(t); });
 }
 
 std::string KeptWith(const std::string& more)

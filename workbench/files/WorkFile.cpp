@@ -100,13 +100,13 @@ KeptMatrix TakeKeptMatrix(const MatrixGrid& grid)
 
 // A matrix in the file's layout, one row of cells a line; `entry` writes
 // the entry of a cell as JSON.
-template <typename Cell>
-void WriteMatrix(std::string& out, const char* key, int rows, int cols, const std::vector<std::vector<Cell>>& cells,
-                 std::string (*entry)(const Cell&))
+template <typename Matrix, typename Cell>
+void WriteMatrix(std::string& out, const char* key, const Matrix& matrix, std::string (*entry)(const Cell&))
 {
+    const auto& cells = matrix.cells;
     out += "  " + Json(key).dump() + ": {\n";
-    out += "    \"rows\": " + Json(rows).dump() + ",\n";
-    out += "    \"columns\": " + Json(cols).dump() + ",\n";
+    out += "    \"rows\": " + Json(matrix.rows).dump() + ",\n";
+    out += "    \"columns\": " + Json(matrix.cols).dump() + ",\n";
     out += "    \"cells\": [";
     for (std::size_t r = 0; r < cells.size(); ++r) {
         out += r == 0 ? "\n      [" : ",\n      [";
@@ -119,6 +119,17 @@ void WriteMatrix(std::string& out, const char* key, int rows, int cols, const st
     }
     out += cells.empty() ? "]\n" : "\n    ]\n";
     out += "  }";
+}
+
+// The file's text up to its last member, the second matrix.
+template <typename Matrix, typename Cell>
+std::string WriteMatrices(const Matrix& matrix1, const Matrix& matrix2, std::string (*entry)(const Cell&))
+{
+    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
+    WriteMatrix(out, kMatrixKeys[0], matrix1, entry);
+    out += ",\n";
+    WriteMatrix(out, kMatrixKeys[1], matrix2, entry);
+    return out;
 }
 
 std::string NumberEntry(const std::optional<std::int32_t>& value)
@@ -695,12 +706,7 @@ SavedWork TakeWork(const Workbench& wb)
 
 std::string WriteWorkFile(const SavedWork& work)
 {
-    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
-    WriteMatrix(out, kMatrixKeys[0], work.matrix1.rows, work.matrix1.cols, work.matrix1.cells, &NumberEntry);
-    out += ",\n";
-    WriteMatrix(out, kMatrixKeys[1], work.matrix2.rows, work.matrix2.cols, work.matrix2.cells, &NumberEntry);
-    out += "\n}\n";
-    return out;
+    return WriteMatrices(work.matrix1, work.matrix2, &NumberEntry) + "\n}\n";
 }
 
 SavedWork ReadWorkFile(std::string_view text)
@@ -732,10 +738,7 @@ KeptWork TakeKeptWork(const Workbench& wb)
 
 std::string WriteKeptWork(const KeptWork& work)
 {
-    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
-    WriteMatrix(out, kMatrixKeys[0], work.matrix1.rows, work.matrix1.cols, work.matrix1.cells, &TextEntry);
-    out += ",\n";
-    WriteMatrix(out, kMatrixKeys[1], work.matrix2.rows, work.matrix2.cols, work.matrix2.cells, &TextEntry);
+    std::string out = WriteMatrices(work.matrix1, work.matrix2, &TextEntry);
     if (!work.file.empty()) {
         out += ",\n  " + Json(kFileKey).dump() + ": "
             + Json(work.file).dump(-1, ' ', false, Json::error_handler_t::replace);
