@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>MatrixTransfer</name>
-    <message>
-        <source>Copy matrix</source>
-        <translation>Matrix kopieren</translation>
-    </message>
-    <message>
-        <source>Paste matrix</source>
-        <translation>Matrix einfügen</translation>
-    </message>
-    <message>
-        <source>Copy product as text</source>
-        <translation>Produkt als Text kopieren</translation>
-    </message>
-    <message>
-        <source>Copy product as LaTeX</source>
-        <translation>Produkt als LaTeX kopieren</translation>
-    </message>
-    <message>
-        <source>Copy product as Markdown</source>
-        <translation>Produkt als Markdown kopieren</translation>
-    </message>
-    <message>
-        <source>Copy step log</source>
-        <translation>Rechenweg kopieren</translation>
-    </message>
-</context>
-<context>
     <name>ProductPrint</name>
     <message>
         <source>Matrix product %1x%2 by %3x%4.pdf</source>

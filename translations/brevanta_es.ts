@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>MatrixTransfer</name>
-    <message>
-        <source>Copy matrix</source>
-        <translation>Copiar matriz</translation>
-    </message>
-    <message>
-        <source>Paste matrix</source>
-        <translation>Pegar matriz</translation>
-    </message>
-    <message>
-        <source>Copy product as text</source>
-        <translation>Copiar producto como texto</translation>
-    </message>
-    <message>
-        <source>Copy product as LaTeX</source>
-        <translation>Copiar producto como LaTeX</translation>
-    </message>
-    <message>
-        <source>Copy product as Markdown</source>
-        <translation>Copiar producto como Markdown</translation>
-    </message>
-    <message>
-        <source>Copy step log</source>
-        <translation>Copiar registro de pasos</translation>
-    </message>
-</context>
-<context>
     <name>ProductPrint</name>
     <message>
         <source>Matrix product %1x%2 by %3x%4.pdf</source>

@@ -13,7 +13,7 @@ namespace {
 // reads the same in either front end and in each language.
 // TRANSLATORS: the names of keys in a shortcut such as "Ctrl+Shift+C", as the
 // desktop's own menus name them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kKeyNames{{
     {"Control", N_("Ctrl")},
     {"Shift", N_("Shift")},
     {"Alt", N_("Alt")},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kKeyName
     {"End", N_("End")},
     {"Backspace", N_("Backspace")},
     {"Tab", N_("Tab")},
+    {"Space", N_("Space")},
     {" ", N_("Space")},
 }};
 
@@ -45,19 +46,22 @@ std::string ShortcutText(std::string_view keys)
     std::vector<std::string_view> parts;
     // "+" joins the parts; a part's first character belongs to it even when
     // it is a "+", the key itself ("Control++").
-    std::size_t start = 0;
-    while (start < keys.size()) {
+    for (std::size_t start = 0; start < keys.size();) {
         std::size_t plus = keys.find('+', start + 1);
         if (plus == std::string_view::npos) plus = keys.size();
         parts.push_back(keys.substr(start, plus - start));
         start = plus + 1;
     }
+    if (parts.empty()) return {};
+    // The modifiers in the desktop's order, whatever the order given.
     std::string text;
-    for (const std::string_view part : parts) {
-        if (!text.empty()) text += '+';
-        text += KeyName(part);
-    }
-    return text;
+    for (const std::string_view modifier : {"Meta", "Control", "Alt", "Shift"})
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+            if (parts[i] == modifier) {
+                text += KeyName(modifier) + "+";
+                break;
+            }
+    return text + KeyName(parts.back());
 }
 
 } // namespace brevanta

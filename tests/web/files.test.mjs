@@ -53,12 +53,7 @@ after(async () => {
 });
 
 // The page as a new visit finds it: nothing kept from an earlier test.
-async function freshPage() {
-  const cdp = await site.context.newCDPSession(site.page);
-  await cdp.send("Storage.clearDataForOrigin", { origin: site.origin, storageTypes: "local_storage" });
-  await cdp.detach();
-  return site.load("/");
-}
+const freshPage = () => site.load("/");
 
 const work = async (page) => shownWork(await axTree(page));
 
@@ -263,7 +258,7 @@ test("the work is kept: a reload and a browser restart bring back every text, th
 
   for (const again of ["reload", "restart"]) {
     if (again === "restart") page = await site.restart();
-    await site.load("/");
+    await site.load("/", { keepWork: true });
     assert.deepEqual(await work(page), shown, again);
     assert.equal(await lastAnnouncement(page), "", `${again}: nothing said`);
     assert.equal(findAll(await axTree(page), { role: "alertdialog" }).length, 0, again);
@@ -278,7 +273,7 @@ test("the work is kept: a reload and a browser restart bring back every text, th
   }
   // Nothing but the work is kept: the language and the zoom are the
   // browser's.
-  await site.load("/?lang=de");
+  await site.load("/?lang=de", { keepWork: true });
   await type(page, ["7"]);
   assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ["brevanta.work"]);
   assert.doesNotMatch(await page.evaluate(() => localStorage.getItem("brevanta.work")), /lang|zoom|"de"/);
@@ -301,7 +296,7 @@ test("kept work that cannot be read is reported once and dropped, nothing of it 
   await closeBox(page);
   assert.deepEqual(await work(page), samples);
   assert.equal(find(await axTree(page), { role: "textbox", name: "Matrix 1, row 1, column 1" }).focused, true);
-  await site.load("/");
+  await site.load("/", { keepWork: true });
   assert.equal(findAll(await axTree(page), { role: "alertdialog" }).length, 0, "said once");
   assert.equal(await page.evaluate(() => localStorage.getItem("brevanta.work")), null, "dropped");
 });

@@ -35,15 +35,19 @@ export const chromiumFlags = [
 // A browser with a new, empty profile and the site on a server of its
 // own. `options` go to the browser context (colorScheme, locale, ...).
 // Every request the page makes is noted: none may leave the site.
-export async function openSite({ siteDir = site, ...options } = {}) {
+// With `hostName` the site is reached by that name, which the browser
+// resolves to this machine: served over plain http to a name that is not
+// this machine's, the page is no secure context (no asynchronous
+// clipboard, no service worker), as on a school's server without https.
+export async function openSite({ siteDir = site, hostName = "", ...options } = {}) {
   const server = await serve(siteDir, 0);
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const origin = `http://${hostName || "127.0.0.1"}:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
   const launch = () =>
     chromium.launchPersistentContext(profile, {
       executablePath: browserPath,
       headless: true,
-      args: chromiumFlags,
+      args: hostName ? [...chromiumFlags, `--host-resolver-rules=MAP ${hostName} 127.0.0.1`] : chromiumFlags,
       viewport: { width: 800, height: 600 },
       ...options,
     });
@@ -84,8 +88,16 @@ export async function openSite({ siteDir = site, ...options } = {}) {
     origin,
     errors,
     // The page at `path` (a query such as "?lang=de"), once it is ready:
-    // the result grid is in the accessibility tree.
-    async load(path = "/") {
+    // the result grid is in the accessibility tree. As a first visit finds
+    // it: the work the page keeps in the site's local storage from one
+    // visit to the next is forgotten first, unless `keepWork` (a reload, the
+    // next visit).
+    async load(path = "/", { keepWork = false } = {}) {
+      if (!keepWork) {
+        const cdp = await this.context.newCDPSession(this.page);
+        await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "local_storage" });
+        await cdp.detach();
+      }
       await this.page.goto(origin + path);
       await waitFor(this.page, { role: "grid", name: /./ }, "the grids");
       return this.page;
@@ -232,4 +244,14 @@ export function shownWork(tree) {
     (name) => find(tree, { role: "combobox", name }).value,
   );
   return { m1: grid("Matrix 1"), m2: grid("Matrix 2"), boxes };
+}
+
+// Waits until the live region's last sentence is `sentence`: what a handler
+// says after a promise of the browser's (the clipboard) comes a moment later.
+export async function announced(page, sentence, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (let last = ""; (last = await lastAnnouncement(page)) !== sentence; ) {
+    if (Date.now() > until) throw new Error(`the page said "${last}", not "${sentence}", within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 20));
+  }
 }

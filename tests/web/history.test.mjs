@@ -16,12 +16,7 @@ before(async () => {
 after(() => site.close());
 
 // The page as a new visit finds it: nothing kept from an earlier test.
-async function freshPage() {
-  const cdp = await site.context.newCDPSession(site.page);
-  await cdp.send("Storage.clearDataForOrigin", { origin: site.origin, storageTypes: "local_storage" });
-  await cdp.detach();
-  return site.load("/");
-}
+const freshPage = () => site.load("/");
 
 const cellEditor = async (page, name) => find(await axTree(page), { role: "textbox", name }).value;
 const first = "Matrix 1, row 1, column 1";

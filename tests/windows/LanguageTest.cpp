@@ -12,6 +12,7 @@
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/base/Announcer.h"
+#include "windows/base/CellText.h"
 #include "windows/base/PaperOutput.h"
 #include "windows/base/ProgramSettings.h"
 #include "windows/controls/MatrixGridView.h"
@@ -19,6 +20,7 @@
 #include "windows/practice/PracticeWindow.h"
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetWindow.h"
+#include "workbench/MenuWords.h"
 #include "workbench/view/Zoom.h"
 
 #include <QAbstractButton>
@@ -243,10 +245,14 @@ private slots:
     void everyTextShowsWholeInEveryWindow();
     void tooltipsNameTheirKeysAsTheMenusDo_data();
     void tooltipsNameTheirKeysAsTheMenusDo();
+    void thePageNamesKeysAsTheDesktopDoes_data();
+    void thePageNamesKeysAsTheDesktopDoes();
     void unknownLanguagesStayEnglish();
 
 private:
     void Use(const QString& language);
+    // The keys the main window's menu shows for an entry of these keys.
+    QString KeysInMenu(const QKeySequence& keys) const;
 
     std::unique_ptr<ReportRecorder> reports;
     std::unique_ptr<TForm1> form;
@@ -269,6 +275,15 @@ void LanguageTest::cleanup()
     ProgramSettings().remove(QStringLiteral("files"));
     // The other tests of the program read English.
     QVERIFY(InstallLanguage(QStringLiteral("en"), {}));
+}
+
+QString LanguageTest::KeysInMenu(const QKeySequence& keys) const
+{
+    // The keys a menu entry of the main window shows after its tab.
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
+            return action->text().section(u'\t', 1);
+    return QString();
 }
 
 void LanguageTest::Use(const QString& language)
@@ -683,13 +698,7 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
     QFETCH(QString, language);
     Use(language);
     OpenProgram(form, about);
-    // The keys a menu entry of the main window shows after its tab.
-    const auto inMenu = [this](const QKeySequence& keys) {
-        for (const QAction* action : form->findChildren<QAction*>())
-            if (action->shortcuts().contains(keys) && action->text().contains(u'\t'))
-                return action->text().section(u'\t', 1);
-        return QString();
-    };
+    const auto inMenu = [this](const QKeySequence& keys) { return KeysInMenu(keys); };
     Key(Qt::Key_T, {}, Qt::ControlModifier);
     PracticeWindow* practice = ShownWindow<PracticeWindow>();
     QVERIFY(practice);
@@ -709,6 +718,40 @@ void LanguageTest::tooltipsNameTheirKeysAsTheMenusDo()
     };
     QCOMPARE(keysOf(sheet->exportQuiz), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     QCOMPARE(keysOf(practice->check), QKeySequence(Qt::CTRL | Qt::Key_Enter));
+}
+
+void LanguageTest::thePageNamesKeysAsTheDesktopDoes_data()
+{
+    tooltipsNameTheirKeysAsTheMenusDo_data();
+}
+
+// The page's menu asks the core for the names of its keys; they read as the
+// desktop's menus name them, Qt's words in each language.
+void LanguageTest::thePageNamesKeysAsTheDesktopDoes()
+{
+    QFETCH(QString, language);
+    Use(language);
+    OpenProgram(form, about);
+    const QString copyMatrix = KeysInMenu(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QVERIFY(!copyMatrix.isEmpty());
+    QCOMPARE(Text(ShortcutText("Control+Shift+C")), copyMatrix);
+
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"Control+Shift+V", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"Control+z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Shift+F10", QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        {"Alt+Meta+Enter", QKeySequence(Qt::ALT | Qt::META | Qt::Key_Enter)},
+        {"Control+Escape", QKeySequence(Qt::CTRL | Qt::Key_Escape)},
+        {"Control+Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"Control+Insert", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {"Control+Home", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"Control+End", QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {"Control+Backspace", QKeySequence(Qt::CTRL | Qt::Key_Backspace)},
+        {"Control+Tab", QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        {"Control+Space", QKeySequence(Qt::CTRL | Qt::Key_Space)},
+    };
+    for (const auto& [page, desktop] : keys)
+        QCOMPARE(Text(ShortcutText(page)), desktop.toString(QKeySequence::NativeText));
 }
 
 void LanguageTest::unknownLanguagesStayEnglish()

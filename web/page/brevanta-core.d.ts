@@ -367,6 +367,53 @@ export interface FilesModule {
 }
 export interface BrevantaCore extends FilesModule {}
 
+// --- Copy and paste (web/binding/TransferBinding.cpp) ------------------------
+//
+// `place` is where the page's menu was asked for, by the control's name: a
+// box stands for its matrix ("rows2": matrix 2), the log, the panel and the
+// window ("Memo1", "Panel1", "window") for the result, as on the desktop.
+
+/** The menu entries of copy and paste, in the language in use. */
+export interface TransferWords {
+    copyMatrix: string;
+    pasteMatrix: string;
+    copyProductText: string;
+    copyProductLatex: string;
+    copyProductMarkdown: string;
+    copyStepLog: string;
+}
+
+/** What goes to the clipboard; nothing when outcome.error is set. */
+export interface ClipboardCopy {
+    outcome: Outcome;
+    /** Plain text: tab-separated rows, the product as text, LaTeX or Markdown, the log's lines. */
+    text: string;
+    /** The same as an HTML table (Copy matrix); "" for the others. */
+    html: string;
+    /** Said once the clipboard holds it: "Copied matrix 1, 3 by 3". */
+    announcement: string;
+}
+
+export interface TransferModule {
+    /** null only when the core has no memory left. */
+    transferWords(): TransferWords | null;
+    /** The longest clipboard text Paste matrix reads, in bytes of UTF-8 (16 MB): a longer one is refused unread, so the page may hand over only its first longestPasteText() + 1 characters. */
+    longestPasteText(): number;
+    /** Copy matrix: the matrix of `place` as it shows (a result grid before any product too). */
+    copyMatrix(session: Session, place: string): ClipboardCopy;
+    /** Copy product as text, LaTeX or Markdown; refused while the result is not the product of the matrices on show. */
+    copyProduct(session: Session, format: "text" | "latex" | "markdown"): ClipboardCopy;
+    /** Copy step log; refused while the log is empty. */
+    copyStepLog(session: Session): ClipboardCopy;
+    /** Paste matrix's refusal at `place` (the result: "Paste matrix fills matrix 1 or matrix 2: ..."), or an outcome without error where it can act: asked before the clipboard is read. */
+    pasteTarget(session: Session, place: string): Outcome;
+    /** Paste matrix: `text` into the matrix of `place`, one undoable step, its boxes set as if chosen. A text that is no matrix changes nothing; the error names the row and column and any character that does not show. Announces the verdict if it flipped, then "Pasted 2 by 4 into matrix 2". */
+    pasteMatrix(session: Session, place: string, text: string): Outcome;
+    /** The error box's outcome where the browser kept its clipboard from the page: `reading` or writing, `reason` the browser's message ("" for none), `pasteKeys` Paste matrix's keys as the menu has them ("Control+Shift+V"), named in the message as the way left. */
+    clipboardRefused(session: Session, reading: boolean, reason: string, pasteKeys: string): Outcome;
+}
+export interface BrevantaCore extends TransferModule {}
+
 export default function createBrevantaCore(options?: {
     /** The .wasm file's bytes, to load it without fetching (tests under Node). */
     wasmBinary?: ArrayBuffer | Uint8Array;

@@ -126,10 +126,11 @@ export class GridView {
     if (editor.getAttribute("aria-label") !== this.state.editorName) editor.setAttribute("aria-label", this.state.editorName);
     // A cell is entered with its whole text selected, so that typing
     // replaces it; a text written from elsewhere shows, selected, too.
-    // Selected without select(), which would pull the focus into the field
-    // from wherever it is: the button just pressed, the other grid, a box.
     if (moved || editor.value !== text) {
       editor.value = text;
+      // Selected without taking the focus: Chromium's select() focuses the
+      // field, and a text written from elsewhere (Copy to Matrix 1, Paste
+      // matrix) would pull the focus away from the button or menu it came from.
       editor.setSelectionRange(0, text.length);
     }
   }
@@ -231,7 +232,15 @@ export class GridView {
   private mouseDown(event: MouseEvent): void {
     if (event.button !== 0 || event.target === this.editor) return; // placing the caret
     const cell = (event.target as Element).closest('[role="gridcell"]');
-    if (!cell) return;
+    if (!cell) {
+      // Beside the cells the grid takes the focus all the same, as the
+      // desktop's does: a shortcut then acts on this grid.
+      if (event.target === this.element) {
+        event.preventDefault();
+        this.focus();
+      }
+      return;
+    }
     const row = this.rows.findIndex((cells) => cells.includes(cell as HTMLElement));
     if (row < 0) return;
     const col = this.rows[row]!.indexOf(cell as HTMLElement);

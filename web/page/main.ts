@@ -15,6 +15,7 @@ import { GridView } from "./grid.js";
 import { addHistoryFeature } from "./history.js";
 import { ProgramMenu } from "./menu.js";
 import { LogView } from "./steplog.js";
+import { addTransferFeature } from "./transfer.js";
 import { drawZilLine, Edge } from "./zilline.js";
 
 const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -200,7 +201,7 @@ async function start(): Promise<void> {
   // line each, under its own heading.
   const host = page.host;
   // Copy and paste:
-  void host;
+  addTransferFeature(host);
   // Practice:
   // Worksheets:
   // Undo and redo, files, the remembered state:

@@ -41,7 +41,8 @@ export interface MenuEntryOptions {
   caption: string | (() => string);
   // Its keys, as aria-keyshortcuts writes them ("Control+Shift+C"): the
   // modifiers Control, Shift, Alt, Meta, then the key as KeyboardEvent.key
-  // names it; a letter matches its key in any case and on any layout. The
+  // names it ("Space" for the space bar); a letter matches its key in any
+  // case and on any layout. The
   // first one the browser lets the page have is shown in the menu, written
   // by the core ("Strg+Umschalt+C"). Keys the browser keeps for itself are
   // left out: see reservedByBrowser.
@@ -62,9 +63,10 @@ export interface MenuEntryOptions {
   name: string;
 }
 
-// Shortcuts a browser keeps for itself: a page never sees them (Chromium
-// opens, closes and reopens tabs and windows with them), so the menu
-// neither shows nor binds them.
+// Shortcuts a browser keeps for itself in its tabs: a page in a tab never
+// sees them (Chromium opens, closes and reopens tabs and windows with them),
+// so the menu neither shows nor binds them there. In a window of its own
+// (the page installed as an app) they reach the page, and work.
 export const reservedByBrowser: ReadonlySet<string> = new Set([
   "Control+N",
   "Control+Shift+N",
@@ -104,7 +106,7 @@ function parseKeys(keys: string): Keys {
     shift: parts.includes("Shift"),
     alt: parts.includes("Alt"),
     meta: parts.includes("Meta"),
-    key: /^[a-z]$/i.test(key) ? key.toLowerCase() : key,
+    key: /^[a-z]$/i.test(key) ? key.toLowerCase() : key === " " ? "Space" : key,
   };
 }
 
@@ -115,7 +117,18 @@ function eventKey(event: KeyboardEvent): string {
   if (/^[a-z]$/i.test(event.key)) return event.key.toLowerCase();
   const letter = /^Key([A-Z])$/.exec(event.code);
   if (letter && event.key.length === 1) return letter[1]!.toLowerCase();
-  return event.key;
+  return event.key === " " ? "Space" : event.key;
+}
+
+// One way of writing each shortcut, whatever the case of its letter.
+function canonical(keys: Keys): string {
+  const modifiers = [keys.control && "Control", keys.shift && "Shift", keys.alt && "Alt", keys.meta && "Meta"];
+  return [...modifiers.filter(Boolean), keys.key].join("+");
+}
+
+function reserved(keys: Keys): boolean {
+  const taken = [...reservedByBrowser].map((k) => canonical(parseKeys(k)));
+  return taken.includes(canonical(keys)) && matchMedia("(display-mode: browser)").matches;
 }
 
 function matches(keys: Keys, event: KeyboardEvent): boolean {
@@ -133,8 +146,8 @@ class Entry {
 
   constructor(readonly options: MenuEntryOptions) {
     this.keys = (options.shortcuts ?? [])
-      .filter((keys) => !reservedByBrowser.has(keys))
-      .map((keys) => ({ text: keys, parsed: parseKeys(keys) }));
+      .map((keys) => ({ text: keys, parsed: parseKeys(keys) }))
+      .filter((keys) => !reserved(keys.parsed));
   }
 
   caption(): string {
@@ -176,8 +189,8 @@ export class ProgramMenu {
   // it onto what was clicked, and the menu gives it back where it was.
   private focusBeforePress: HTMLElement | null = null;
 
-  // `window` is the main window, `button` the "Menu" button, `element` the
-  // (empty) element that becomes the menu.
+  // `mainWindow` is the main window (#Form1), `button` the "Menu" button,
+  // `element` the (empty) element that becomes the menu.
   constructor(mainWindow: HTMLElement, button: HTMLButtonElement, element: HTMLElement, caption: string, hooks: MenuHooks) {
     this.mainWindow = mainWindow;
     this.button = button;
@@ -261,7 +274,14 @@ export class ProgramMenu {
   // viewport, moved in where it would stand out of it. Returns whether an
   // entry shows there.
   private open(place: MenuPlace, x: number, y: number, returnFocus: HTMLElement | null, start: "first" | "last" | "none"): boolean {
-    if (!this.build(place)) return false;
+    // A caption or a check that throws is the feature's failure; the menu
+    // then stays shut.
+    try {
+      if (!this.build(place)) return false;
+    } catch (failure) {
+      this.hooks.failed(failure);
+      return false;
+    }
     this.openPlace = place;
     this.returnFocus = returnFocus;
     this.element.hidden = false;
@@ -351,8 +371,9 @@ export class ProgramMenu {
 
   private run(entry: Entry, invocation: MenuInvocation): void {
     try {
-      const running = entry.options.run(invocation);
-      if (running) running.catch((failure: unknown) => this.hooks.failed(failure));
+      // Whatever a run returns, a promise that rejects is a failure.
+      const running: unknown = entry.options.run(invocation);
+      if (running instanceof Promise) running.catch((failure: unknown) => this.hooks.failed(failure));
     } catch (failure) {
       this.hooks.failed(failure);
     }
@@ -373,7 +394,13 @@ export class ProgramMenu {
     }
     const place = this.placeOf(target);
     const entry = this.entries.find((e) => e.keys.some((k) => matches(k.parsed, event)));
-    if (!entry || !entry.enabledAt(place)) return;
+    if (!entry) return;
+    try {
+      if (!entry.enabledAt(place)) return;
+    } catch (failure) {
+      this.hooks.failed(failure);
+      return;
+    }
     let allowed = false;
     event.stopPropagation();
     this.run(entry, { place, by: "shortcut", allowDefault: () => (allowed = true) });
@@ -487,23 +514,32 @@ export class ProgramMenu {
   // A typed character moves to the next entry whose caption starts with
   // it; characters typed in quick succession spell the start together, and
   // one letter typed again and again steps through the entries it starts.
+  // A spelling that starts no entry starts again from its last character.
   private typeahead(character: string, at: number, time: number): void {
-    this.typed = time - this.typedAt < kTypeaheadPause ? this.typed + character : character;
+    const quick = time - this.typedAt < kTypeaheadPause;
     this.typedAt = time;
-    const typed = this.typed.toLocaleLowerCase();
-    const first = [...typed][0]!;
-    const repeated = [...typed].every((c) => c === first);
-    const wanted = repeated ? first : typed;
+    this.typed = quick ? this.typed + character : character;
+    if (!this.moveToStart(this.typed, at) && this.typed !== character) {
+      this.typed = character;
+      this.moveToStart(character, at);
+    }
+  }
+
+  private moveToStart(typed: string, at: number): boolean {
+    const letters = [...typed.toLocaleLowerCase()];
+    const repeated = letters.every((c) => c === letters[0]);
+    const wanted = repeated ? letters[0]! : letters.join("");
     const count = this.items.length;
-    // A new search starts after the current entry; a longer one may stay on it.
+    // One letter searches on after the current entry; a longer spelling
+    // may stay on it.
     const from = repeated ? at + 1 : Math.max(at, 0);
     for (let i = 0; i < count; ++i) {
       const candidate = this.items[(from + i) % count]!;
-      const caption = candidate.item.querySelector(".caption")!.textContent!.toLocaleLowerCase();
-      if (caption.startsWith(wanted)) {
+      if (candidate.item.querySelector(".caption")!.textContent!.toLocaleLowerCase().startsWith(wanted)) {
         candidate.item.focus();
-        return;
+        return true;
       }
     }
+    return false;
   }
 }
