@@ -56,50 +56,6 @@
     </message>
 </context>
 <context>
-    <name>WorkFiles</name>
-    <message>
-        <source>Open…</source>
-        <translation>Abrir…</translation>
-    </message>
-    <message>
-        <source>Save…</source>
-        <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>Save as…</source>
-        <translation>Guardar como…</translation>
-    </message>
-    <message>
-        <source>Matrices</source>
-        <extracomment>The name Save as… suggests for new work, before its &quot;.brevanta&quot;.</extracomment>
-        <translation>Matrices</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Guardar los cambios</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Reemplazar</translation>
-    </message>
-    <message>
-        <source>Save &amp;as…</source>
-        <translation>Guardar &amp;como…</translation>
-    </message>
-</context>
-<context>
     <name>WorksheetWindow</name>
     <message>
         <source>Worksheet…</source>

@@ -28,7 +28,8 @@ public:
 
     // Puts a new document on show, of the file at `path`. Called inside the
     // user's step that puts the file's work in place, so that the history
-    // takes both back together.
+    // takes both back together; outside any step for the work a run starts
+    // with.
     Number Open(std::string path);
     // The document on show is kept in the file at `path` from now on (Save
     // as). Which document is on show stays, so this is no step to undo:

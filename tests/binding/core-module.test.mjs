@@ -55,8 +55,8 @@ assert.deepEqual(outcome.announcements, ["Result 3 by 3 ready, 81 lines in the l
 assert.deepEqual(session.grid("m3").cells, [["25", "13", "14"], ["19", "6", "10"], ["20", "13", "9"]]);
 assert.equal(session.logLines().length, 81);
 
-assert.equal(session.setCellText("m1", 0, 0, "65536").error, "");
-assert.equal(session.setCellText("m2", 0, 0, "65536").error, "");
+assert.equal(session.setCellText("m1", 0, 0, "65536", "insertText").error, "");
+assert.equal(session.setCellText("m2", 0, 0, "65536", "").error, "");
 outcome = session.butGoClick();
 assert.equal(outcome.error, "Integer overflow in 65536 x 65536.");
 assert.equal(outcome.errorName, "Brevanta");

@@ -43,13 +43,15 @@ export async function openSite({ siteDir = site, hostName = "", ...options } = {
   const server = await serve(siteDir, 0);
   const origin = `http://${hostName || "127.0.0.1"}:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "brevanta-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath,
-    headless: true,
-    args: hostName ? [...chromiumFlags, `--host-resolver-rules=MAP ${hostName} 127.0.0.1`] : chromiumFlags,
-    viewport: { width: 800, height: 600 },
-    ...options,
-  });
+  const launch = () =>
+    chromium.launchPersistentContext(profile, {
+      executablePath: browserPath,
+      headless: true,
+      args: hostName ? [...chromiumFlags, `--host-resolver-rules=MAP ${hostName} 127.0.0.1`] : chromiumFlags,
+      viewport: { width: 800, height: 600 },
+      ...options,
+    });
+  const context = await launch();
   const errors = [];
   const watch = (page) => {
     page.on("console", (message) => {
@@ -58,25 +60,47 @@ export async function openSite({ siteDir = site, hostName = "", ...options } = {
     page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
   };
   const elsewhere = [];
-  context.on("request", (request) => {
-    const url = request.url();
-    if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
-  });
-  context.on("page", watch);
-  context.pages().forEach(watch);
+  const watchContext = (context) => {
+    context.on("request", (request) => {
+      const url = request.url();
+      if (!url.startsWith(origin + "/") && !url.startsWith("data:") && !url.startsWith("about:")) elsewhere.push(url);
+    });
+    context.on("page", watch);
+    context.pages().forEach(watch);
+  };
+  watchContext(context);
   const page = context.pages()[0] ?? (await context.newPage());
   let serverOpen = true;
   return {
     page,
     context,
+    // Ends the browser and starts it again on the same profile, as a
+    // person closes the browser and opens it the next day; the site stays
+    // served at the same address. Returns the new browser's page, also in
+    // `page` from then on, with nothing loaded.
+    async restart() {
+      await this.context.close();
+      this.context = await launch();
+      watchContext(this.context);
+      this.page = this.context.pages()[0] ?? (await this.context.newPage());
+      return this.page;
+    },
     origin,
     errors,
     // The page at `path` (a query such as "?lang=de"), once it is ready:
-    // the result grid is in the accessibility tree.
-    async load(path = "/") {
-      await page.goto(origin + path);
-      await waitFor(page, { role: "grid", name: /./ }, "the grids");
-      return page;
+    // the result grid is in the accessibility tree. As a first visit finds
+    // it: the work the page keeps in the site's local storage from one
+    // visit to the next is forgotten first, unless `keepWork` (a reload, the
+    // next visit).
+    async load(path = "/", { keepWork = false } = {}) {
+      if (!keepWork) {
+        const cdp = await this.context.newCDPSession(this.page);
+        await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "local_storage" });
+        await cdp.detach();
+      }
+      await this.page.goto(origin + path);
+      await waitFor(this.page, { role: "grid", name: /./ }, "the grids");
+      return this.page;
     },
     // Takes the server away: the network is off for this site.
     async stopServer() {
@@ -86,7 +110,7 @@ export async function openSite({ siteDir = site, hostName = "", ...options } = {
       await new Promise((done) => server.close(done));
     },
     async close() {
-      await context.close();
+      await this.context.close();
       await this.stopServer();
       rmSync(profile, { recursive: true, force: true });
       assert.deepEqual(errors, [], "the page wrote no error to the console");
@@ -202,6 +226,24 @@ export async function lastAnnouncement(page) {
   assert.equal(regions.length, 1, "one live region");
   const lines = regions[0].children.map(textOf).filter(Boolean);
   return lines[lines.length - 1] ?? "";
+}
+
+// The work on show as a screen reader meets it: each factor matrix's
+// visible cells row by row (the current cell through its edit field, with
+// its text; an empty one as "blank"), and the four boxes' texts.
+export function shownWork(tree) {
+  const grid = (name) =>
+    findAll(find(tree, { role: "grid", name }), { role: "row" }).map((row) =>
+      findAll(row, { role: "gridcell" }).map((cell) => {
+        const [editor] = findAll(cell, { role: "textbox" });
+        if (editor) return editor.value || "blank";
+        return cell.name.slice(0, cell.name.lastIndexOf(", row "));
+      }),
+    );
+  const boxes = ["Rows of matrix 1", "Columns of matrix 1", "Rows of matrix 2", "Columns of matrix 2"].map(
+    (name) => find(tree, { role: "combobox", name }).value,
+  );
+  return { m1: grid("Matrix 1"), m2: grid("Matrix 2"), boxes };
 }
 
 // Waits until the live region's last sentence is `sentence`: what a handler

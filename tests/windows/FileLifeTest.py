@@ -49,12 +49,7 @@ class FileLifeTest(desktop_session.AccessibleDesktopTest):
 
     def setUp(self):
         super().setUp()
-        runtime = os.path.join(self.tmp, "runtime")
-        config = os.path.join(self.tmp, "config")
-        os.mkdir(runtime, 0o700)
-        os.mkdir(config, 0o700)
-        self.program_env = desktop_session.program_environment(self.env, XDG_RUNTIME_DIR=runtime,
-                                                               XDG_CONFIG_HOME=config)
+        self.program_env = desktop_session.own_program_environment(self.env, self.tmp)
 
     def start(self, file):
         program = subprocess.Popen([self.program, file], env=self.program_env)

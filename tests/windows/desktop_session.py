@@ -66,6 +66,17 @@ def program_environment(env, **more):
     return program_env
 
 
+def own_program_environment(env, folder):
+    """program_environment with a runtime and a settings folder of its own
+    in `folder`: the program starts with no settings (no recent files, the
+    actual size) and writes none outside the test."""
+    runtime = os.path.join(folder, "runtime")
+    config = os.path.join(folder, "config")
+    os.mkdir(runtime, 0o700)
+    os.mkdir(config, 0o700)
+    return program_environment(env, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
+
+
 def wait_for(condition, what, timeout=15):
     """Lets the accessibility events in until condition() holds; returns
     what it returned."""

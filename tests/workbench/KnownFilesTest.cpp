@@ -131,6 +131,48 @@ TEST_F(KnownFilesTest, UnsavedChangesFollowTheWorkAndItsFile)
     EXPECT_TRUE(files.HasUnsavedChanges());
 }
 
+// Work kept for the next visit takes its file's name along, and whether it
+// had changes that are not in it; resumed, it is the work the run starts
+// with, nothing to undo, and Save and the question before it gives way
+// follow the file as before.
+TEST_F(KnownFilesTest, KeptWorkResumesWithItsFileAndItsChanges)
+{
+    EXPECT_EQ(files.Kept().file, "") << "work of no file";
+    files.Open("/w/a.brevanta", Work(1), "a1");
+    const KeptWork unchanged = files.Kept();
+    EXPECT_EQ(unchanged.file, "a.brevanta");
+    EXPECT_FALSE(unchanged.changed);
+    TypeIn("4");
+    const KeptWork changed = files.Kept();
+    EXPECT_TRUE(changed.changed);
+    EXPECT_EQ(changed.matrix1.cells[0][0], "4");
+
+    for (const KeptWork& kept : {unchanged, changed}) {
+        Workbench next;
+        next.FormCreate();
+        History nextHistory(next);
+        KnownFiles nextFiles(next);
+        nextFiles.Resume(kept);
+        EXPECT_EQ(next.m1.Cell(0, 0), kept.matrix1.cells[0][0]);
+        EXPECT_EQ(nextFiles.SavePath(), "a.brevanta");
+        EXPECT_EQ(nextHistory.UndoStep(), std::nullopt);
+        EXPECT_EQ(nextFiles.HasUnsavedChanges(), kept.changed);
+        {
+            next.m1.SetCurrent(0, 0);
+            const UserStep step(next, UserStepName::TypingInMatrix1);
+            next.m1.SetCell(0, 0, kept.changed ? "1" : "8");
+        }
+        // Typed back to what the file held, kept changes still count: what
+        // the file holds was not kept.
+        EXPECT_TRUE(nextFiles.HasUnsavedChanges());
+        ASSERT_TRUE(nextHistory.Undo());
+        EXPECT_EQ(nextFiles.HasUnsavedChanges(), kept.changed);
+        EXPECT_EQ(nextFiles.SavePath(), "a.brevanta");
+        nextFiles.Saved("a.brevanta", "");
+        EXPECT_FALSE(nextFiles.HasUnsavedChanges());
+    }
+}
+
 // A file counts as changed elsewhere when its stamp is not the one this run
 // last read or wrote; one that is gone is not, and work of no file has no
 // file to change.

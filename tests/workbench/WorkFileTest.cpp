@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace brevanta;
 using namespace std::string_literals;
@@ -21,14 +23,21 @@ Matrix Every(const MatrixGrid& grid)
     return Read(grid, kWorkFileMaxSize, kWorkFileMaxSize);
 }
 
-std::string Refusal(std::string_view text)
+// Why `read` (ReadWorkFile, ReadKeptWork) refuses the text.
+template <typename Read>
+std::string Refusal(std::string_view text, Read read)
 {
     try {
-        ReadWorkFile(text);
+        read(text);
     } catch (const Exception& e) {
         return e.Message();
     }
     return "(read)";
+}
+
+std::string Refusal(std::string_view text)
+{
+    return Refusal(text, [](std::string_view t) { return ReadWorkFile(t); });
 }
 
 const std::string kGood = R"({
@@ -168,6 +177,57 @@ TEST_F(WorkFileTest, CellThatIsNoIntegerIsNotSaved)
     }
 }
 
+// Kept work brings back every cell's text as it was typed, whether a file
+// could keep it or not, hidden cells too, with the sizes and its file; what
+// it shows goes in through the boxes' handlers as no step of the user's.
+TEST_F(WorkFileTest, KeptWorkComesBackTextForText)
+{
+    Dimensions(2, 9, 9, 2);
+    Write(wb.m1, {{"-", "$FF", "+3", "007", "", "-2147483648", "x\u200b", "\"q\"", "7"}, {"", "1.5"}});
+    wb.m2.SetCell(1, 8, "-0");
+    Dimensions(2, 3, 9, 2); // hides most of matrix 1's first row
+    KeptWork kept = TakeKeptWork(wb);
+    kept.file = "lesson.brevanta";
+    kept.changed = true;
+    const std::string text = WriteKeptWork(kept);
+    EXPECT_EQ(ReadKeptWork(text), kept);
+
+    Workbench shown;
+    shown.FormCreate();
+    std::vector<UserStepName> steps;
+    shown.Steps.Began.Connect([&](UserStepName name) { steps.push_back(name); });
+    int flips = 0;
+    shown.VerdictChanged.Connect([&] { ++flips; });
+    ShowKeptWork(shown, ReadKeptWork(text));
+    EXPECT_EQ(Every(shown.m1), Every(wb.m1));
+    EXPECT_EQ(Every(shown.m2), Every(wb.m2));
+    for (const auto* box : {&shown.rows1, &shown.cols1, &shown.rows2, &shown.cols2})
+        EXPECT_EQ(box->Text(), (box == &shown.rows1 || box == &shown.cols2 ? "2" : box == &shown.cols1 ? "3" : "9"));
+    EXPECT_EQ(shown.c2.Caption(), "2");
+    EXPECT_EQ(flips, 1) << "3 = 9 is the verdict's flip, told once";
+    EXPECT_EQ(steps, std::vector<UserStepName>{}) << "the work the page starts with is no step";
+
+    // The plain numbers are numbers, the rest texts.
+    EXPECT_NE(text.find("[\"-\", \"$FF\", \"+3\", \"007\", null, -2147483648, \"x\u200b\", \"\\\"q\\\"\", 7],\n"
+                        "      [null, \"1.5\", 4, null,"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[null, \"-0\", null]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"file\": \"lesson.brevanta\",\n  \"changed\": true\n}"), std::string::npos) << text;
+}
+
+// Kept work of whole numbers and no file is a Brevanta file, and a file is
+// kept work of its numbers.
+TEST_F(WorkFileTest, KeptWorkOfNumbersIsAFile)
+{
+    const std::string kept = WriteKeptWork(TakeKeptWork(wb));
+    EXPECT_EQ(kept, WriteWorkFile(TakeWork(wb)));
+    const KeptWork read = ReadKeptWork(kGood);
+    EXPECT_EQ(read.matrix1.cells, (Matrix{{"1", "2", "3"}, {"4", "5", "6"}}));
+    EXPECT_EQ(read.file, "");
+    EXPECT_FALSE(read.changed);
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -298,6 +358,68 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+std::string KeptRefusal(std::string_view text)
+{
+    return Refusal(text, [](std::string_view t) { return ReadKeptWork(t); });
+}
+
+std::string KeptWith(const std::string& more)
+{
+    return R"({"version": 1, "matrix1": {"rows": 1, "columns": 1, "cells": [["-"]]},
+"matrix2": {"rows": 1, "columns": 1, "cells": []})"
+        + more + "}";
+}
+
+} // namespace
+
+// What only kept work may hold is refused in a file; kept work is read as
+// strictly as a file, and its own members are checked whole before
+// anything of it is used.
+TEST(KeptWorkReadTest, RefusedWithPlaceAndReason)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::string file; // the refusal as a file
+        std::string kept; // the refusal as kept work
+    } cases[] = {
+        {"a text for an entry", KeptWith(""), "line 1: entry 1 of row 1 of matrix 1 is \"-\", not a whole number.",
+         "(read)"},
+        {"its file", KeptWith(R"(, "file": "a.brevanta", "changed": false)"),
+         "line 2: \"changed\" is not a part of a Brevanta file, which has version, matrix1 and matrix2.", "(read)"},
+        {"a path for its file", KeptWith(",\n\"file\": \"/home/a.brevanta\""), "",
+         "line 3: the file's name \"/home/a.brevanta\" is not the name of a file."},
+        {"a folder of Windows", KeptWith(",\n\"file\": \"c:\\\\a.brevanta\""), "",
+         "line 3: the file's name \"c:\\\\a.brevanta\" is not the name of a file."},
+        {"no name", KeptWith(",\n\"file\": \"\""), "", "line 3: the file's name \"\" is not the name of a file."},
+        {"a number for its name", KeptWith(",\n\"file\": 5"), "",
+         "line 3: the file's name 5 is not the name of a file."},
+        {"changed as text",
+         KeptWith(R"(, "file": "a.brevanta",)"
+                  "\n"
+                  R"("changed": "yes")"),
+         "",
+         "line 3: changed is \"yes\", where true for work with changes that are not in its file, or false, belongs."},
+        {"changes without a file", KeptWith(",\n\"changed\": true"), "",
+         "line 3: changed is true, where true for work with changes that are not in its file, or false, belongs."},
+        {"a member of neither", KeptWith(",\n\"zoom\": 200"), "",
+         "line 3: \"zoom\" is not a part of a Brevanta file, which has version, matrix1 and matrix2."},
+        {"a list for a text",
+         R"({"version": 1, "matrix1": {"rows": 1, "columns": 1, "cells": [[["-"]]]},
+"matrix2": {"rows": 1, "columns": 1, "cells": []}})",
+         "line 1: entry 1 of row 1 of matrix 1 is a list, not a whole number.",
+         "line 1: entry 1 of row 1 of matrix 1 is a list, not a whole number."},
+    };
+    for (const auto& c : cases) {
+        if (!c.file.empty()) {
+            EXPECT_EQ(Refusal(c.text), c.file) << c.what;
+        }
+        EXPECT_EQ(KeptRefusal(c.text), c.kept) << c.what;
+    }
+}
 
 namespace {
 

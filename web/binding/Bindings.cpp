@@ -68,9 +68,10 @@ val SetBoxText(PageSession& session, const std::string& box, const std::string& 
 {
     return Guarded([&] { return ToJs(session.SetBoxText(box, text)); });
 }
-val SetCellText(PageSession& session, const std::string& grid, int col, int row, const std::string& text)
+val SetCellText(PageSession& session, const std::string& grid, int col, int row, const std::string& text,
+                const std::string& inputType)
 {
-    return Guarded([&] { return ToJs(session.SetCellText(grid, col, row, text)); });
+    return Guarded([&] { return ToJs(session.SetCellText(grid, col, row, text, inputType)); });
 }
 val SetCurrentCell(PageSession& session, const std::string& grid, int col, int row)
 {

@@ -76,6 +76,16 @@ std::optional<std::uint8_t> TypedCharacter(std::string_view key, bool ctrl, bool
     return ch > 0xFF ? std::uint8_t{0} : static_cast<std::uint8_t>(ch);
 }
 
+CellEdit CellEditOfInput(std::string_view inputType)
+{
+    if (inputType == "deleteByCut") return CellEdit::Cut;
+    // Dropped text goes in as pasted text does, as on the desktop.
+    for (const std::string_view paste : {"insertFromPaste", "insertFromPasteAsQuotation", "insertFromDrop"})
+        if (inputType == paste) return CellEdit::Paste;
+    if (inputType == "deleteContent") return CellEdit::Delete;
+    return CellEdit::Typing;
+}
+
 PageSession::PageSession()
 {
     // What the desktop's announcer says, the page's live region says.
@@ -163,15 +173,16 @@ Outcome PageSession::SetBoxText(std::string_view box, std::string_view text)
     });
 }
 
-Outcome PageSession::SetCellText(std::string_view grid, int col, int row, std::string_view text)
+Outcome PageSession::SetCellText(std::string_view grid, int col, int row, std::string_view text,
+                                 std::string_view inputType)
 {
-    return Run([this, grid, col, row, text] {
+    return Run([this, grid, col, row, text, inputType] {
         MatrixGrid& target = GridNamed(grid);
         if (!target.Editable()) throw std::invalid_argument("the result cannot be edited");
         // The page edits the cells it shows, as the window's editor does.
         if (col < 0 || row < 0 || col >= target.ColCount() || row >= target.RowCount())
             throw std::out_of_range("no cell (" + std::to_string(col) + ", " + std::to_string(row) + ") is shown");
-        const UserStep step(wb_, CellEditStep(&target == &wb_.m1 ? 1 : 2, CellEdit::Typing));
+        const UserStep step(wb_, CellEditStep(&target == &wb_.m1 ? 1 : 2, CellEditOfInput(inputType)));
         target.SetCell(col, row, text);
     });
 }

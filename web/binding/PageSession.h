@@ -101,8 +101,11 @@ public:
     // A dimension box ("rows1", "cols1", "rows2", "cols2") now shows `text`:
     // typed or chosen from its list. Its handler runs.
     Outcome SetBoxText(std::string_view box, std::string_view text);
-    // The user changed the text of cell (col, row) of "m1" or "m2".
-    Outcome SetCellText(std::string_view grid, int col, int row, std::string_view text);
+    // The user changed the text of cell (col, row) of "m1" or "m2": by
+    // typing, a cut, a paste or a drop, as the browser's `inputType` of the
+    // change says (CellEditOfInput), which names the step Undo takes back.
+    Outcome SetCellText(std::string_view grid, int col, int row, std::string_view text,
+                        std::string_view inputType = {});
     // The user moved a grid's current cell; clamped into its extent.
     Outcome SetCurrentCell(std::string_view grid, int col, int row);
     // The user selected a line of the log (StepLog::kNoItem: none).
@@ -157,5 +160,11 @@ Outcome FailedOutcome();
 // control code (Ctrl+V 22); a single character its code, and 0 (dropped)
 // for one beyond 255 or for text of more than one character.
 std::optional<std::uint8_t> TypedCharacter(std::string_view key, bool ctrl, bool meta);
+
+// The kind of edit an input event of the browser made in a cell, by its
+// inputType (as InputEvent.inputType gives it): a cut, a paste or a drop,
+// the edit menu's Delete, and anything else typing, as in the desktop's
+// cell editor.
+CellEdit CellEditOfInput(std::string_view inputType);
 
 } // namespace brevanta::web

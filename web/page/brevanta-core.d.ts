@@ -134,8 +134,12 @@ export interface Session {
 
     /** A dimension box now shows `text` (typed, deleted or chosen from its list); its handler runs. A text that is not a number is reported and changes nothing else; the box keeps it. */
     setBoxText(box: BoxName, text: string): Outcome;
-    /** The user changed the text of a visible cell of m1 or m2 (every keystroke). */
-    setCellText(grid: InputGridName, col: number, row: number, text: string): Outcome;
+    /**
+     * The user changed the text of a visible cell of m1 or m2 (every keystroke): `inputType` as the input
+     * event gives it ("insertText", "deleteByCut", "insertFromPaste", ...; "" for none), which names the
+     * step Undo takes back: typing, a cut, a paste or a drop.
+     */
+    setCellText(grid: InputGridName, col: number, row: number, text: string, inputType: string): Outcome;
     /** The user moved a grid's current cell; clamped into the extent. */
     setCurrentCell(grid: GridName, col: number, row: number): Outcome;
     /** The user selected a log line (-1: none); the grids' marks follow. */
@@ -278,6 +282,90 @@ export interface MenuModule {
     shortcutText(keys: string): string;
 }
 export interface BrevantaCore extends MenuModule {}
+
+// --- Undo and redo; files and the work kept between visits -----------------
+
+/** The workbench's one history, over the page's session (startHistory). */
+export interface HistorySession {
+    /**
+     * Takes back the last step of the user's (typing in a cell, a box, Copy to Matrix 1 and 2, Paste matrix,
+     * Open, Show the steps): the cells and boxes come back through their handlers. Its announcement is one
+     * sentence, with the verdict when it flipped ("Undid Paste matrix"). With nothing to undo, nothing happens
+     * and nothing is said.
+     */
+    undo(): Outcome;
+    /** Does the step last undone again ("Redid Paste matrix"). */
+    redo(): Outcome;
+    /** The menu's captions, naming the step: "Undo Paste matrix"; "Undo" when there is none. */
+    undoCaption(): string;
+    redoCaption(): string;
+    canUndo(): boolean;
+    canRedo(): boolean;
+    delete(): void;
+}
+
+/** What Save hands the browser to download. */
+export interface SavedFile {
+    /** "Saved lesson.brevanta", or the error when a cell holds no whole number (nothing saved). */
+    outcome: Outcome;
+    /** The file's name: the file on show's, or the desktop's name for new work, "Matrices.brevanta"; "" on failure. */
+    name: string;
+    /** The Brevanta file's text (UTF-8 JSON), as the desktop writes it; "" on failure. */
+    text: string;
+}
+
+/** Brevanta files and the kept work, over the page's session and its history (startFiles). */
+export interface FilesSession {
+    /** Before a chosen file is read: an error when it is too large to be a Brevanta file. */
+    mayOpen(name: string, size: number): Outcome;
+    /**
+     * The chosen file's bytes: its work in place of the matrices and boxes, as one step Undo takes back, its
+     * file on show ("Opened lesson.brevanta"). Anything else changes nothing and says what is wrong and where.
+     */
+    open(name: string, bytes: Uint8Array | ArrayBuffer): Outcome;
+    /** The browser could not read the chosen file: the error, with the browser's reason. */
+    readFailed(name: string, reason: string): Outcome;
+    /** The work on show as a Brevanta file; from now on the work is that file's. */
+    save(): SavedFile;
+    /** Asked (Save, Discard, Cancel) before the work on show gives way, while it has changes not in its file; "" when there is nothing to ask. */
+    unsavedQuestion(): string;
+    /** The work on show as the browser keeps it for the next visit; null only when the core has no memory left. */
+    kept(): string | null;
+    /**
+     * The work kept at the last visit, put in place as the work the page starts with (nothing to undo), its
+     * file on show. Kept work that cannot be read changes nothing, and the error says so: drop it.
+     */
+    resume(text: string): Outcome;
+    /** The browser refused to keep the work: the error, with the browser's reason. */
+    notKept(reason: string): Outcome;
+    delete(): void;
+}
+
+/** The words of Open, Save and the question before unsaved work gives way. */
+export interface FilesWords {
+    /** "Open…", "Save…": the menu's entries. */
+    openEntry: string;
+    saveEntry: string;
+    /** The question's title, "Save changes", and its buttons. */
+    saveChangesTitle: string;
+    save: string;
+    discard: string;
+    cancel: string;
+    /** ".brevanta", the files' suffix, for the file chooser. */
+    suffix: string;
+}
+
+export interface FilesModule {
+    /** The history of the session's workbench, empty; null only when the core has no memory left. */
+    startHistory(session: Session): HistorySession | null;
+    /**
+     * The files of the session's workbench. `onWorkChanged` is called whenever the work may have changed (a
+     * step of the user's ended, an undo or a redo): it must not call into the core, which is still at work.
+     */
+    startFiles(session: Session, history: HistorySession, onWorkChanged: () => void): FilesSession | null;
+    filesWords(): FilesWords | null;
+}
+export interface BrevantaCore extends FilesModule {}
 
 // --- Copy and paste (web/binding/TransferBinding.cpp) ------------------------
 //

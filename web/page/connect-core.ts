@@ -88,7 +88,7 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
       session.keyPress(control, key, ctrl, meta) ?? { typed: true, kept: false, selectAll: false },
 
     setCurrentCell: (id, col, row) => session.setCurrentCell(id, col, row),
-    setCellText: (id, col, row, text) => session.setCellText(id, col, row, text),
+    setCellText: (id, col, row, text, inputType) => session.setCellText(id, col, row, text, inputType),
     setBoxText: (id, text) => session.setBoxText(id, text),
     butGoClick: () => session.butGoClick(),
     copyToMatrix: (matrix) => (matrix === 1 ? session.Button1Click() : session.Button2Click()),

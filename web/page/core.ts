@@ -79,7 +79,9 @@ export interface Core {
   keyPress(control: GridId | BoxId, key: string, ctrl: boolean, meta: boolean): KeyVerdict;
 
   setCurrentCell(id: GridId, col: number, row: number): Outcome;
-  setCellText(id: "m1" | "m2", col: number, row: number, text: string): Outcome;
+  // `inputType` as the input event gives it: the kind of edit, which the
+  // history names the step by.
+  setCellText(id: "m1" | "m2", col: number, row: number, text: string, inputType: string): Outcome;
   setBoxText(id: BoxId, text: string): Outcome;
   butGoClick(): Outcome;
   copyToMatrix(matrix: 1 | 2): Outcome;

@@ -10,8 +10,9 @@ import { judgeKey, textKept, type KeyJudge } from "./keys.js";
 // What the view asks the core to do.
 export interface GridActions {
   setCurrent(col: number, row: number): void;
-  // The user changed the text of the cell under the edit field.
-  edit(col: number, row: number, text: string): void;
+  // The user changed the text of the cell under the edit field; the input
+  // event's inputType says how (typed, cut, pasted, dropped).
+  edit(col: number, row: number, text: string, inputType: string): void;
   judge: KeyJudge;
 }
 
@@ -40,7 +41,9 @@ export class GridView {
       editor.setAttribute("autocorrect", "off");
       editor.addEventListener("keydown", (e) => this.editorKey(e));
       editor.addEventListener("beforeinput", (e) => this.editorBeforeInput(e));
-      editor.addEventListener("input", () => this.actions.edit(this.state.col, this.state.row, editor.value));
+      editor.addEventListener("input", (e) =>
+        this.actions.edit(this.state.col, this.state.row, editor.value, (e as InputEvent).inputType ?? ""),
+      );
       this.editor = editor;
     } else {
       element.setAttribute("aria-readonly", "true");

@@ -10,7 +10,9 @@ import type { BoxId, Core, GridId, KeyVerdict, LabelId, Outcome } from "./core.j
 import { loadCore, wantedLanguages } from "./connect-core.js";
 import { AboutWindow, ErrorBox } from "./dialogs.js";
 import type { FeatureHost } from "./features.js";
+import { addFilesFeature } from "./files.js";
 import { GridView } from "./grid.js";
+import { addHistoryFeature } from "./history.js";
 import { ProgramMenu } from "./menu.js";
 import { LogView } from "./steplog.js";
 import { addTransferFeature } from "./transfer.js";
@@ -42,8 +44,8 @@ class Page {
     const grid = (id: GridId) =>
       new GridView(byId(id), id !== "m3", {
         setCurrent: (col, row) => this.run(() => core.setCurrentCell(id, col, row)),
-        edit: (col, row, text) => {
-          if (id !== "m3") this.run(() => core.setCellText(id, col, row, text));
+        edit: (col, row, text, inputType) => {
+          if (id !== "m3") this.run(() => core.setCellText(id, col, row, text, inputType));
         },
         judge: (key, ctrl, meta) => this.judge(id, key, ctrl, meta),
       });
@@ -203,6 +205,7 @@ async function start(): Promise<void> {
   // Practice:
   // Worksheets:
   // Undo and redo, files, the remembered state:
+  addFilesFeature(host, addHistoryFeature(host));
   page.start();
   performance.mark("brevanta-ready");
   // For the tests and the benchmarks: the page is ready.

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -39,12 +38,18 @@ namespace {
 const QString kRecentKey = QStringLiteral("files/recent");
 constexpr int kRecentCount = 5;
 constexpr std::chrono::milliseconds kRecentAfterStart{500};
-const QString kSuffix = QStringLiteral("brevanta");
+const QString kSuffix = QString::fromUtf8(kWorkFileSuffix.data(), static_cast<qsizetype>(kWorkFileSuffix.size()));
 
 WorkFileChooser& Chooser()
 {
     static WorkFileChooser chooser;
     return chooser;
+}
+
+// A marked word of the core in the language of the run.
+QString Words(std::string_view marked)
+{
+    return Text(std::string(Tr(marked)));
 }
 
 QString FileName(const QString& path)
@@ -204,11 +209,8 @@ public:
 
     bool SaveAs()
     {
-        //: The name Save as… suggests for new work, before its ".brevanta".
-        const QString untitled = QCoreApplication::translate("WorkFiles", "Matrices");
-        const QString suggested = SavePath().isEmpty()
-            ? QDir(StartFolder()).filePath(untitled + QLatin1Char('.') + kSuffix)
-            : SavePath();
+        const QString suggested = SavePath().isEmpty() ? QDir(StartFolder()).filePath(Text(UntitledWorkFileName()))
+                                                       : SavePath();
         const QString chosen = Choose(FileChoice::Save, suggested);
         if (chosen.isEmpty()) return false;
         QString path = QFileInfo(chosen).absoluteFilePath();
@@ -228,7 +230,7 @@ public:
     bool MayReplaceWork()
     {
         if (!known_.HasUnsavedChanges()) return true;
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save changes"),
+        QMessageBox box(QMessageBox::Warning, Words(kSaveChangesTitle),
                         Text(UnsavedChangesQuestion(FileName(SavePath()).toStdString())),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
         box.setTextFormat(Qt::PlainText); // a file name is never markup
@@ -296,12 +298,9 @@ private:
     QString Choose(FileChoice choice, const QString& suggested)
     {
         if (Chooser()) return Chooser()(&form_, choice, suggested);
-        const QString filters = Text(std::string(Tr(kWorkFileFilter))) + QStringLiteral(";;")
-            + Text(std::string(Tr(kAllFilesFilter)));
-        QFileDialog dialog(&form_,
-                           choice == FileChoice::Open ? QCoreApplication::translate("WorkFiles", "Open")
-                                                      : QCoreApplication::translate("WorkFiles", "Save as"),
-                           suggested, filters);
+        const QString filters = Words(kWorkFileFilter) + QStringLiteral(";;") + Words(kAllFilesFilter);
+        QFileDialog dialog(&form_, choice == FileChoice::Open ? Words(kOpenTitle) : Words(kSaveAsTitle), suggested,
+                           filters);
         if (choice == FileChoice::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             // The dialog adds ".brevanta" to a name typed without it, before
@@ -317,7 +316,7 @@ private:
     // answer of Enter and Escape.
     bool AskToReplace(const QString& path)
     {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save as"),
+        QMessageBox box(QMessageBox::Warning, Words(kSaveAsTitle),
                         Text(ReplaceWorkFileQuestion(FileName(path).toStdString())), QMessageBox::Yes | QMessageBox::No,
                         &form_);
         box.setTextFormat(Qt::PlainText);
@@ -332,13 +331,11 @@ private:
     enum class ChangedFileAnswer { Replace, SaveAs, Cancel };
     ChangedFileAnswer AskAboutChangedFile(const QString& path)
     {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WorkFiles", "Save"),
+        QMessageBox box(QMessageBox::Warning, Words(kSaveTitle),
                         Text(ChangedElsewhereQuestion(FileName(path).toStdString())), QMessageBox::Cancel, &form_);
         box.setTextFormat(Qt::PlainText);
-        const QAbstractButton* replace = box.addButton(QCoreApplication::translate("WorkFiles", "&Replace"),
-                                                       QMessageBox::AcceptRole);
-        const QAbstractButton* saveAs = box.addButton(QCoreApplication::translate("WorkFiles", "Save &as\u2026"),
-                                                      QMessageBox::ActionRole);
+        const QAbstractButton* replace = box.addButton(Words(kReplaceButton), QMessageBox::AcceptRole);
+        const QAbstractButton* saveAs = box.addButton(Words(kSaveAsButton), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         box.exec();
@@ -381,13 +378,13 @@ void AddFilesFeature(TForm1& form1)
     auto* files = new WorkFiles(form1);
     files->setObjectName(kFilesName);
     ProgramActions& actions = form1.Actions();
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Open\u2026"),
+    actions.Add(Section::File, Words(kOpenEntry),
                 StandardShortcuts(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}),
                 [files](QWidget*) { files->Open(); });
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save\u2026"),
+    actions.Add(Section::File, Words(kSaveEntry),
                 StandardShortcuts(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}),
                 [files](QWidget*) { files->Save(); });
-    actions.Add(Section::File, QCoreApplication::translate("WorkFiles", "Save as\u2026"),
+    actions.Add(Section::File, Words(kSaveAsEntry),
                 StandardShortcuts(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
                 [files](QWidget*) { files->SaveAs(); });
     // The recent files, each shown while the settings list it, captioned

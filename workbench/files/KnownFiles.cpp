@@ -47,4 +47,23 @@ void KnownFiles::Saved(const std::string& path, std::string stamp)
     files_[path] = {SnapshotOf(wb_), std::move(stamp)};
 }
 
+KeptWork KnownFiles::Kept() const
+{
+    KeptWork work = TakeKeptWork(wb_);
+    work.file = std::string(Documents::FileName(SavePath()));
+    work.changed = !work.file.empty() && HasUnsavedChanges();
+    return work;
+}
+
+void KnownFiles::Resume(const KeptWork& work)
+{
+    ShowKeptWork(wb_, work);
+    if (work.file.empty()) return;
+    // Outside any step: the history starts with the file on show.
+    wb_.documents.Open(work.file);
+    // No work of the matrices is an empty snapshot: kept changes stay
+    // changes, and the question before they give way is asked.
+    files_[work.file] = {work.changed ? WorkSnapshot{} : SnapshotOf(wb_), {}};
+}
+
 } // namespace brevanta

@@ -56,6 +56,15 @@ public:
     // bytes of `stamp`. Save as gives the document on show that file.
     void Saved(const std::string& path, std::string stamp);
 
+    // The work on show as a browser keeps it for the next visit, with the
+    // name of its file and whether it has changes that are not in it.
+    KeptWork Kept() const;
+    // Puts kept work in place as the work the run starts with, no step to
+    // undo (ShowKeptWork), and its file, if it names one, on show with it.
+    // What that file holds is not kept: work kept with changes counts as
+    // changed until it is saved.
+    void Resume(const KeptWork& work);
+
 private:
     struct Known {
         WorkSnapshot work;

@@ -68,6 +68,27 @@ std::string GoneFromRecentFiles(std::string_view failure)
     return Format(Tr("%1 It has been removed from the recent files."), ErrorReportText(failure));
 }
 
+std::string KeptWorkDropped(std::string_view reason)
+{
+    // TRANSLATORS: %1 is why the kept matrices cannot be read, a sentence
+    // of its own without a capital ("line 4: the file gives no version.").
+    return Format(Tr("The matrices kept from the last visit cannot be read and have been dropped: %1"), reason);
+}
+
+std::string WorkNotKept(std::string_view reason)
+{
+    // TRANSLATORS: %1 is the browser's reason, as it gives it
+    // ("QuotaExceededError: The quota has been exceeded.").
+    return Format(Tr("The matrices cannot be kept for the next visit: %1"), reason);
+}
+
+std::string UntitledWorkFileName()
+{
+    // TRANSLATORS: the name offered for work that has no file yet, before
+    // its ".brevanta".
+    return std::string(Tr("Matrices")) + "." + std::string(kWorkFileSuffix);
+}
+
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder)
 {
     // TRANSLATORS: an entry of the recent files in the menu: its number, the

@@ -42,6 +42,14 @@ std::string ChangedElsewhereQuestion(std::string_view fileName);
 // OpenFailure.
 std::string GoneFromRecentFiles(std::string_view failure);
 
+// The error box, when the work a browser kept from the last visit cannot be
+// read: it is dropped, and the page starts as it always did. `reason` is
+// the reader's, "line 4: ...".
+std::string KeptWorkDropped(std::string_view reason);
+// The error box, when the browser refuses to keep the work for the next
+// visit, with the browser's reason.
+std::string WorkNotKept(std::string_view reason);
+
 // An entry of the recent files in the menu: "2 lesson.brevanta
 // (/home/ann/Documents)".
 std::string RecentFileCaption(int number, std::string_view fileName, std::string_view folder);
@@ -49,5 +57,29 @@ std::string RecentFileCaption(int number, std::string_view fileName, std::string
 // The file dialog's filter for Brevanta files; looked up with Tr.
 inline constexpr std::string_view kWorkFileFilter = N_("Brevanta files (*.brevanta)");
 inline constexpr std::string_view kAllFilesFilter = N_("All files (*)");
+
+// A Brevanta file's suffix, without its dot; no word.
+inline constexpr std::string_view kWorkFileSuffix = "brevanta";
+// The name offered for work that has no file yet: "Matrices.brevanta".
+std::string UntitledWorkFileName();
+
+// The menu's entries of the files; looked up with Tr.
+inline constexpr std::string_view kOpenEntry = N_("Open…");
+inline constexpr std::string_view kSaveEntry = N_("Save…");
+inline constexpr std::string_view kSaveAsEntry = N_("Save as…");
+// The titles of the file dialogs and of the questions about files.
+inline constexpr std::string_view kOpenTitle = N_("Open");
+inline constexpr std::string_view kSaveTitle = N_("Save");
+inline constexpr std::string_view kSaveAsTitle = N_("Save as");
+inline constexpr std::string_view kSaveChangesTitle = N_("Save changes");
+// The buttons of the question about a file changed by another program,
+// "&" before each one's access key.
+inline constexpr std::string_view kReplaceButton = N_("&Replace");
+inline constexpr std::string_view kSaveAsButton = N_("Save &as…");
+// The buttons of the question about unsaved changes, where a front end
+// draws them itself (the desktop's are the toolkit's own, in the same words).
+inline constexpr std::string_view kSaveButton = N_("Save");
+inline constexpr std::string_view kDiscardButton = N_("Discard");
+inline constexpr std::string_view kCancelButton = N_("Cancel");
 
 } // namespace brevanta

@@ -27,25 +27,34 @@ namespace {
 using Json = nlohmann::json;
 
 const char* const kMatrixKeys[] = {"matrix1", "matrix2"};
+// The members kept work has beyond a file's.
+const char* const kFileKey = "file";
+const char* const kChangedKey = "changed";
 
 // ---- Writing ----------------------------------------------------------
 
-SavedMatrix TakeMatrix(const MatrixGrid& grid, int number)
+// The rows and columns of the block of cells kept of a grid: as far as
+// its visible extent or the last cell with text, shown or hidden,
+// whichever is further.
+std::pair<int, int> BlockOf(const MatrixGrid& grid)
 {
-    SavedMatrix matrix;
-    matrix.rows = grid.RowCount();
-    matrix.cols = grid.ColCount();
-    // The block reaches the last cell with text, shown or hidden.
-    int rows = matrix.rows;
-    int cols = matrix.cols;
+    int rows = grid.RowCount();
+    int cols = grid.ColCount();
     for (int r = 0; r < kWorkFileMaxSize; ++r)
         for (int c = 0; c < kWorkFileMaxSize; ++c)
             if (!grid.Cell(c, r).empty()) {
                 rows = std::max(rows, r + 1);
                 cols = std::max(cols, c + 1);
             }
-    rows = std::min(rows, kWorkFileMaxSize);
-    cols = std::min(cols, kWorkFileMaxSize);
+    return {std::min(rows, kWorkFileMaxSize), std::min(cols, kWorkFileMaxSize)};
+}
+
+SavedMatrix TakeMatrix(const MatrixGrid& grid, int number)
+{
+    SavedMatrix matrix;
+    matrix.rows = grid.RowCount();
+    matrix.cols = grid.ColCount();
+    const auto [rows, cols] = BlockOf(grid);
     matrix.cells.assign(static_cast<std::size_t>(rows), {});
     for (int r = 0; r < rows; ++r) {
         auto& row = matrix.cells[static_cast<std::size_t>(r)];
@@ -76,23 +85,68 @@ SavedMatrix TakeMatrix(const MatrixGrid& grid, int number)
     return matrix;
 }
 
-void WriteMatrix(std::string& out, const char* key, const SavedMatrix& matrix, bool last)
+KeptMatrix TakeKeptMatrix(const MatrixGrid& grid)
 {
+    KeptMatrix matrix;
+    matrix.rows = grid.RowCount();
+    matrix.cols = grid.ColCount();
+    const auto [rows, cols] = BlockOf(grid);
+    matrix.cells.assign(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols)));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            matrix.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = grid.Cell(c, r);
+    return matrix;
+}
+
+// A matrix in the file's layout, one row of cells a line; `entry` writes
+// the entry of a cell as JSON.
+template <typename Matrix, typename Cell>
+void WriteMatrix(std::string& out, const char* key, const Matrix& matrix, std::string (*entry)(const Cell&))
+{
+    const auto& cells = matrix.cells;
     out += "  " + Json(key).dump() + ": {\n";
     out += "    \"rows\": " + Json(matrix.rows).dump() + ",\n";
     out += "    \"columns\": " + Json(matrix.cols).dump() + ",\n";
     out += "    \"cells\": [";
-    for (std::size_t r = 0; r < matrix.cells.size(); ++r) {
+    for (std::size_t r = 0; r < cells.size(); ++r) {
         out += r == 0 ? "\n      [" : ",\n      [";
-        const auto& row = matrix.cells[r];
+        const auto& row = cells[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0) out += ", ";
-            out += row[c] ? Json(*row[c]).dump() : Json(nullptr).dump();
+            out += entry(row[c]);
         }
         out += "]";
     }
-    out += matrix.cells.empty() ? "]\n" : "\n    ]\n";
-    out += last ? "  }\n" : "  },\n";
+    out += cells.empty() ? "]\n" : "\n    ]\n";
+    out += "  }";
+}
+
+// The file's text up to its last member, the second matrix.
+template <typename Matrix, typename Cell>
+std::string WriteMatrices(const Matrix& matrix1, const Matrix& matrix2, std::string (*entry)(const Cell&))
+{
+    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
+    WriteMatrix(out, kMatrixKeys[0], matrix1, entry);
+    out += ",\n";
+    WriteMatrix(out, kMatrixKeys[1], matrix2, entry);
+    return out;
+}
+
+std::string NumberEntry(const std::optional<std::int32_t>& value)
+{
+    return value ? Json(*value).dump() : Json(nullptr).dump();
+}
+
+// A kept cell: its number where the text is that number as the program
+// writes numbers, so that kept work of whole numbers reads as a file does.
+std::string TextEntry(const std::string& text)
+{
+    if (text.empty()) return Json(nullptr).dump();
+    const std::optional<std::int32_t> value = TryStrToInt(text);
+    if (value && IntToStr(*value) == text) return Json(*value).dump();
+    // A text that is not UTF-8 cannot be written as JSON; what shows of it
+    // in a grid is what is kept.
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // ---- Reading ----------------------------------------------------------
@@ -336,17 +390,22 @@ private:
     std::map<std::string, int> lines_;
 };
 
+// What is read: a file, or work kept by a browser, whose entries may be
+// texts and which may say its file.
+enum class Form { File, Kept };
+
 class Reader {
 public:
-    Reader(const Json& root, const PartLines& lines) : root_(root), lines_(lines) { }
+    Reader(const Json& root, const PartLines& lines, Form form) : root_(root), lines_(lines), form_(form) { }
 
-    SavedWork Read()
+    KeptWork Read()
     {
         if (!root_.is_object())
             // TRANSLATORS: %1 is what the file holds instead, quoted as it is or "a list".
             Fail(lines_.LineOf(""), Format(Tr("a Brevanta file is a JSON object, { ... }, not %1."), Quoted(root_)));
         for (const auto& [key, value] : root_.items())
-            if (key != "version" && key != kMatrixKeys[0] && key != kMatrixKeys[1])
+            if (key != "version" && key != kMatrixKeys[0] && key != kMatrixKeys[1]
+                && !(form_ == Form::Kept && (key == kFileKey || key == kChangedKey)))
                 Fail(lines_.LineOf(key),
                      // TRANSLATORS: %1 is a key of the file, quoted as it is; version,
                      // matrix1 and matrix2 are the file's keys, written as they are.
@@ -359,14 +418,48 @@ public:
             Fail(lines_.LineOf("version"),
                  Format(Tr("the file is of version %1, and this program reads version %2."), Quoted(*version),
                         kWorkFileVersion));
-        SavedWork work;
+        KeptWork work;
         work.matrix1 = Matrix(1);
         work.matrix2 = Matrix(2);
+        if (form_ == Form::Kept) {
+            work.file = FileName();
+            work.changed = Changed(!work.file.empty());
+        }
         return work;
     }
 
 private:
-    SavedMatrix Matrix(int number)
+    // The name of the file whose work was kept; "" for none.
+    std::string FileName()
+    {
+        const auto found = root_.find(kFileKey);
+        if (found == root_.end()) return {};
+        // A name, not a path: the page names files by their names alone.
+        const bool name = found->is_string() && !found->get_ref<const std::string&>().empty()
+            && found->get_ref<const std::string&>().find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+        if (!name)
+            // TRANSLATORS: %1 is what the kept work gives as its file's name, quoted as it is.
+            Fail(lines_.LineOf(kFileKey), Format(Tr("the file's name %1 is not the name of a file."), Quoted(*found)));
+        return found->get<std::string>();
+    }
+
+    // Whether the kept work had changes that are not in its file; given
+    // only with a file.
+    bool Changed(bool ofAFile)
+    {
+        const auto found = root_.find(kChangedKey);
+        if (found == root_.end()) return false;
+        if (!found->is_boolean() || (!ofAFile && found->get<bool>()))
+            // TRANSLATORS: %1 is what the kept work gives, quoted as it is; "changed",
+            // true and false are written as they are.
+            Fail(lines_.LineOf(kChangedKey),
+                 Format(Tr("changed is %1, where true for work with changes that are not in its file, or false, "
+                           "belongs."),
+                        Quoted(*found)));
+        return found->get<bool>();
+    }
+
+    KeptMatrix Matrix(int number)
     {
         const std::string key = kMatrixKeys[number - 1];
         const auto found = root_.find(key);
@@ -386,7 +479,7 @@ private:
                      Format(Tr("%1 is not a part of matrix %2, which has rows, columns and cells."), Quoted(Json(part)),
                             number));
 
-        SavedMatrix matrix;
+        KeptMatrix matrix;
         matrix.rows = Size(json, key, number, "rows");
         matrix.cols = Size(json, key, number, "columns");
 
@@ -463,9 +556,12 @@ private:
         return *size;
     }
 
-    static std::optional<std::int32_t> Entry(const Json& value, int line, int matrix, std::size_t row, std::size_t col)
+    // A cell's text: a number as the program writes numbers, "" for null;
+    // in kept work, a text as it is.
+    std::string Entry(const Json& value, int line, int matrix, std::size_t row, std::size_t col) const
     {
-        if (value.is_null()) return std::nullopt;
+        if (value.is_null()) return {};
+        if (form_ == Form::Kept && value.is_string()) return value.get<std::string>();
         const auto notWhole = [&] {
             // TRANSLATORS: %4 is the entry as the file gives it, quoted as it is or "a list".
             return Format(Tr("entry %1 of row %2 of matrix %3 is %4, not a whole number."), col, row, matrix,
@@ -473,7 +569,7 @@ private:
         };
         if (!value.is_number()) Fail(line, notWhole());
         const std::optional<std::int32_t> number = WholeNumber(value);
-        if (number) return number;
+        if (number) return IntToStr(*number);
         if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) Fail(line, notWhole());
         // TRANSLATORS: %4 is the entry as the file gives it.
         Fail(line,
@@ -506,34 +602,46 @@ private:
 
     const Json& root_;
     const PartLines& lines_;
+    const Form form_;
 };
 
-} // namespace
-
-SavedWork TakeWork(const Workbench& wb)
+// A file's matrix with its numbers written as the program writes numbers.
+KeptMatrix TextsOf(const SavedMatrix& matrix)
 {
-    SavedWork work;
-    work.matrix1 = TakeMatrix(wb.m1, 1);
-    work.matrix2 = TakeMatrix(wb.m2, 2);
-    return work;
+    KeptMatrix texts{matrix.rows, matrix.cols, {}};
+    for (const auto& row : matrix.cells) {
+        auto& cells = texts.cells.emplace_back();
+        for (const auto& value : row) cells.push_back(value ? IntToStr(*value) : std::string());
+    }
+    return texts;
 }
 
-std::string WriteWorkFile(const SavedWork& work)
+// Puts both matrices in place as the user would: the boxes take the sizes
+// through their handlers, so that the labels, the verdict and the brackets
+// follow, then every cell of both grids takes its text, each grid's in one
+// batch.
+void ShowWork(Workbench& wb, const KeptMatrix& matrix1, const KeptMatrix& matrix2)
 {
-    std::string out = "{\n  \"version\": " + Json(kWorkFileVersion).dump() + ",\n";
-    WriteMatrix(out, kMatrixKeys[0], work.matrix1, false);
-    WriteMatrix(out, kMatrixKeys[1], work.matrix2, true);
-    out += "}\n";
-    return out;
+    wb.SetSizes({matrix1.rows, matrix1.cols, matrix2.rows, matrix2.cols});
+    const auto fill = [](MatrixGrid& grid, const KeptMatrix& matrix) {
+        grid.BeginUpdate();
+        // Every cell a grid can hold, so that no hidden text of the work
+        // before stays behind the new one's.
+        for (int r = 0; r < kWorkFileMaxSize; ++r)
+            for (int c = 0; c < kWorkFileMaxSize; ++c) {
+                const auto row = static_cast<std::size_t>(r);
+                const auto col = static_cast<std::size_t>(c);
+                const bool held = row < matrix.cells.size() && col < matrix.cells[row].size();
+                grid.SetCell(c, r, held ? matrix.cells[row][col] : std::string());
+            }
+        grid.EndUpdate();
+    };
+    fill(wb.m1, matrix1);
+    fill(wb.m2, matrix2);
 }
 
-SavedWork ReadWorkFile(std::string_view text)
-{
-    ReadWork work;
-    return ReadWorkFile(text, work);
-}
-
-SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
+// Reads a file, or kept work, whole, before anything is made of it.
+KeptWork ReadText(std::string_view text, ReadWork& work, Form form)
 {
     if (text.size() > kWorkFileMaxBytes) throw Exception(TooLargeReason(text.size(), kWorkFileMaxBytes));
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Exception(Tr("the file is empty"));
@@ -583,7 +691,72 @@ SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
     const std::size_t nul = text.find('\0');
     work.bytes += std::min(nul, text.size());
     if (nul != std::string_view::npos) throw notJsonHere(nul, FirstCharacter(text.substr(nul)));
-    return Reader(root, lines).Read();
+    return Reader(root, lines, form).Read();
+}
+
+} // namespace
+
+SavedWork TakeWork(const Workbench& wb)
+{
+    SavedWork work;
+    work.matrix1 = TakeMatrix(wb.m1, 1);
+    work.matrix2 = TakeMatrix(wb.m2, 2);
+    return work;
+}
+
+std::string WriteWorkFile(const SavedWork& work)
+{
+    return WriteMatrices(work.matrix1, work.matrix2, &NumberEntry) + "\n}\n";
+}
+
+SavedWork ReadWorkFile(std::string_view text)
+{
+    ReadWork work;
+    return ReadWorkFile(text, work);
+}
+
+SavedWork ReadWorkFile(std::string_view text, ReadWork& work)
+{
+    const KeptWork read = ReadText(text, work, Form::File);
+    // Every text is a number as the program writes numbers, or empty.
+    const auto numbers = [](const KeptMatrix& matrix) {
+        SavedMatrix saved{matrix.rows, matrix.cols, {}};
+        for (const auto& row : matrix.cells) {
+            auto& values = saved.cells.emplace_back();
+            for (const std::string& text : row)
+                values.push_back(text.empty() ? std::nullopt : std::optional<std::int32_t>(StrToInt(text)));
+        }
+        return saved;
+    };
+    return {numbers(read.matrix1), numbers(read.matrix2)};
+}
+
+KeptWork TakeKeptWork(const Workbench& wb)
+{
+    return {TakeKeptMatrix(wb.m1), TakeKeptMatrix(wb.m2), {}, false};
+}
+
+std::string WriteKeptWork(const KeptWork& work)
+{
+    std::string out = WriteMatrices(work.matrix1, work.matrix2, &TextEntry);
+    if (!work.file.empty()) {
+        out += ",\n  " + Json(kFileKey).dump() + ": "
+            + Json(work.file).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += ",\n  " + Json(kChangedKey).dump() + ": " + Json(work.changed).dump();
+    }
+    out += "\n}\n";
+    return out;
+}
+
+KeptWork ReadKeptWork(std::string_view text)
+{
+    ReadWork work;
+    return ReadKeptWork(text, work);
+}
+
+KeptWork ReadKeptWork(std::string_view text, ReadWork& work)
+{
+    return ReadText(text, work, Form::Kept);
 }
 
 WorkSnapshot SnapshotOf(const Workbench& wb)
@@ -601,22 +774,12 @@ void OpenWork(Workbench& wb, const SavedWork& work)
 {
     // The whole file is one step of the user's, undone as one.
     UserStep step(wb, UserStepName::OpenFile);
-    wb.SetSizes({work.matrix1.rows, work.matrix1.cols, work.matrix2.rows, work.matrix2.cols});
-    const auto fill = [](MatrixGrid& grid, const SavedMatrix& matrix) {
-        grid.BeginUpdate();
-        // Every cell a grid can hold, so that no hidden text of the work
-        // before stays behind the file's.
-        for (int r = 0; r < kWorkFileMaxSize; ++r)
-            for (int c = 0; c < kWorkFileMaxSize; ++c) {
-                const auto row = static_cast<std::size_t>(r);
-                const auto col = static_cast<std::size_t>(c);
-                const bool held = row < matrix.cells.size() && col < matrix.cells[row].size() && matrix.cells[row][col];
-                grid.SetCell(c, r, held ? IntToStr(*matrix.cells[row][col]) : std::string());
-            }
-        grid.EndUpdate();
-    };
-    fill(wb.m1, work.matrix1);
-    fill(wb.m2, work.matrix2);
+    ShowWork(wb, TextsOf(work.matrix1), TextsOf(work.matrix2));
+}
+
+void ShowKeptWork(Workbench& wb, const KeptWork& work)
+{
+    ShowWork(wb, work.matrix1, work.matrix2);
 }
 
 } // namespace brevanta

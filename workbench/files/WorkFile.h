@@ -59,6 +59,48 @@ SavedWork ReadWorkFile(std::string_view text);
 // reader goes over again or copies to place its messages.
 SavedWork ReadWorkFile(std::string_view text, ReadWork& work);
 
+// The work as a browser keeps it from one visit of the page to the next:
+// what a file keeps, and what a file cannot: each cell's text as it was
+// typed ("-", "$FF" and "+3" stay as they are), the name of the file whose
+// work is on show, and whether the work has changed since that file was
+// opened or saved. Kept in the file's layout, read by the same reader, with
+// two more members, "file" and "changed", and entries that may be texts;
+// what a file holds is kept work too.
+struct KeptMatrix {
+    int rows = 1;
+    int cols = 1;
+    // cells[row][col], all rows of one length, at most 9 by 9; "" for an
+    // empty cell. Cells beyond the block are empty.
+    std::vector<std::vector<std::string>> cells;
+    friend bool operator==(const KeptMatrix&, const KeptMatrix&) = default;
+};
+
+struct KeptWork {
+    KeptMatrix matrix1;
+    KeptMatrix matrix2;
+    // The name of the file whose work is on show, without its folders; ""
+    // for work of no file.
+    std::string file;
+    // Whether the work differs from what that file holds.
+    bool changed = false;
+    friend bool operator==(const KeptWork&, const KeptWork&) = default;
+};
+
+// The work on show in `wb`, every cell's text as it stands, of no file.
+KeptWork TakeKeptWork(const Workbench& wb);
+// Its text: a cell that reads as the number it shows is written as that
+// number, any other cell as its text.
+std::string WriteKeptWork(const KeptWork& work);
+// Reads the text of kept work, as strictly as a file, and within the same
+// limits; throws brevanta::Exception saying what is wrong and where.
+KeptWork ReadKeptWork(std::string_view text);
+KeptWork ReadKeptWork(std::string_view text, ReadWork& work);
+// Puts the kept matrices in place as Open puts a file's, through the boxes'
+// handlers and each grid's cells in one batch, but as no step of the
+// user's: the work the page starts with, with nothing before it to undo to.
+// The file of the work is the caller's to put on show.
+void ShowKeptWork(Workbench& wb, const KeptWork& work);
+
 // Everything of the work the user can change, as it stands: every cell's
 // text of both factor matrices, shown or hidden, and the four boxes' texts.
 // Equal snapshots mean there is nothing new to save.
