@@ -25,5 +25,7 @@ QComboBox* ChoiceBox(const char* name, QWidget* parent);
 // translation of `accessibleName` in the catalog context `context` (the
 // caller marks the text with QT_TRANSLATE_NOOP in that context).
 QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent);
+// The same, read out by `accessibleName` as it is (words from the core).
+QComboBox* SizeBox(const char* name, const QString& accessibleName, QWidget* parent);
 
 } // namespace brevanta
