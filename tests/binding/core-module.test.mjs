@@ -24,16 +24,20 @@ const core = await createBrevantaCore({ wasmBinary: readFileSync(join(site, "bre
 // --- what the declaration file promises is there, and nothing else --------
 
 const declared = readFileSync(declarations, "utf8");
-// Every declaration of the interface: a feature declares its own part of
-// BrevantaCore in a section of its own.
 function declaredMethods(interfaceName) {
-    const bodies = [...declared.matchAll(new RegExp(`export interface ${interfaceName} \\{([\\s\\S]*?)\\n\\}`, "g"))];
-    assert.ok(bodies.length > 0, `brevanta-core.d.ts declares ${interfaceName}`);
-    return new Set(bodies.flatMap((body) => [...body[1].matchAll(/^ {4}(\w+)\(/gm)].map((m) => m[1])));
+    const body = declared.match(new RegExp(`export interface ${interfaceName} \\{([\\s\\S]*?)\\n\\}`));
+    assert.ok(body, `brevanta-core.d.ts declares ${interfaceName}`);
+    return new Set([...body[1].matchAll(/^ {4}(\w+)\(/gm)].map((m) => m[1]));
 }
 const coreMethods = declaredMethods("BrevantaCore");
 const sessionMethods = declaredMethods("Session");
 for (const name of coreMethods) assert.equal(typeof core[name], "function", `the module exports ${name}`);
+// Each feature's section: an interface of its functions that BrevantaCore extends.
+const features = [...declared.matchAll(/^export interface BrevantaCore extends (\w+) \{\}$/gm)].map((m) => m[1]);
+assert.ok(features.includes("MenuModule"), "the menu's section is declared");
+for (const feature of features)
+    for (const name of declaredMethods(feature))
+        assert.equal(typeof core[name], "function", `the module exports ${name} of ${feature}`);
 
 const start = core.startSession();
 assert.deepEqual(start.outcome, { error: "", errorName: "", errorCell: "", announcements: [] });
@@ -73,6 +77,8 @@ assert.equal(light.stat1, "#0000ff");
 assert.equal(light.zilLine2, "#ff0000");
 assert.notEqual(core.coloursFor("#202020", "#202020").stat1, "#0000ff");
 assert.equal(core.coloursFor("blue", "#ffffff"), null);
+assert.deepEqual(core.menuWords(), { caption: "Menu" });
+assert.equal(core.shortcutText("Control+Shift+c"), "Ctrl+Shift+C");
 
 // --- the language ------------------------------------------------------------
 
@@ -91,6 +97,8 @@ const german = core.windowWords("main");
 assert.equal(german.butGo.caption, "Los!");
 assert.equal(german.Memo1.name, "Rechenweg");
 assert.equal(core.errorBox().caption, "Brevanta");
+assert.deepEqual(core.menuWords(), { caption: "Menü" });
+assert.equal(core.shortcutText("Control+Shift+C"), "Strg+Umschalt+C");
 const inGerman = core.startSession().session;
 assert.match(inGerman.label("stat1"), /^Diese Zahlen sind gleich/);
 assert.match(inGerman.butGoClick().announcements[0], /81/);

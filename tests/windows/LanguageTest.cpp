@@ -133,6 +133,14 @@ public:
             if (!action->isSeparator()) Add(action->text().section(u'\t', 0, 0), action, "action");
     }
 
+    // Every text found, as it reads.
+    QStringList All() const
+    {
+        QStringList texts;
+        for (const auto& found : found_) texts << found.text;
+        return texts;
+    }
+
     // "text" at place, one a line, for each text with words outside [!...!].
     QString Untranslated() const
     {
@@ -229,6 +237,8 @@ private slots:
     void pseudoTranslationLeavesNothingUnwrapped();
     void germanStartReadsGermanOverTheAccessibilityTree();
     void germanWorksheetSaysWhyASheetCodeIsRefused();
+    void practiceWindowReadsAsItAlwaysHas_data();
+    void practiceWindowReadsAsItAlwaysHas();
     void everyTextShowsWholeInEveryWindow_data();
     void everyTextShowsWholeInEveryWindow();
     void tooltipsNameTheirKeysAsTheMenusDo_data();
@@ -487,6 +497,109 @@ void LanguageTest::germanWorksheetSaysWhyASheetCodeIsRefused()
         "Dieser Arbeitsblattcode l\u00E4sst sich nicht \u00F6ffnen: Ein Arbeitsblattcode hat 10 Zeichen, dieser hat 5");
     QCOMPARE(Child<QLabel>(*sheet, "sheetCodeMessage")->text(), refusal);
     QCOMPARE(sheet->announcer->Text(), refusal);
+}
+
+void LanguageTest::practiceWindowReadsAsItAlwaysHas_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    // Its captions, items, placeholder, accessible names and descriptions,
+    // word for word as the windows' own catalogs had them before the core
+    // took them over, mnemonics and all.
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{
+                               "Üben",
+                               "Aufgabe",
+                               "&Zeilen von Matrix 1:",
+                               "Zeilen von Matrix 1",
+                               "Spal&ten von Matrix 1 = Zeilen von Matrix 2:",
+                               "Spalten von Matrix 1, Zeilen von Matrix 2",
+                               "Spa&lten von Matrix 2:",
+                               "Spalten von Matrix 2",
+                               "&Einträge:",
+                               "Einträge",
+                               "0 bis 9",
+                               "-9 bis 9",
+                               "-99 bis 99",
+                               "&Neue Aufgabe",
+                               "&Code öffnen:",
+                               "Aufgabencode öffnen",
+                               "8 Zeichen",
+                               "Ö&ffnen",
+                               "Matrix &1",
+                               "Erster Faktor der Aufgabe",
+                               "Matrix &2",
+                               "Zweiter Faktor der Aufgabe",
+                               "&Dein Produkt",
+                               "Gib hier Matrix 1 mal Matrix 2 ein",
+                               "&Prüfen",
+                               "&Rechenweg zeigen",
+                               "Multipliziert die Aufgabe im Hauptfenster und wählt den Rechenweg der ersten falschen "
+                               "Zelle aus",
+                               "&Arbeitsblatt…",
+                               "Erstellt ein Aufgabenblatt für die ganze Klasse",
+                           };
+    QTest::newRow("es") << QStringLiteral("es")
+                        << QStringList{
+                               "Práctica",
+                               "Tarea",
+                               "&Filas de la matriz 1:",
+                               "Filas de la matriz 1",
+                               "Col&umnas de la matriz 1 = filas de la matriz 2:",
+                               "Columnas de la matriz 1, filas de la matriz 2",
+                               "Co&lumnas de la matriz 2:",
+                               "Columnas de la matriz 2",
+                               "&Entradas:",
+                               "Entradas",
+                               "de 0 a 9",
+                               "de -9 a 9",
+                               "de -99 a 99",
+                               "&Nueva tarea",
+                               "Abrir un &código:",
+                               "Abrir un código de tarea",
+                               "8 caracteres",
+                               "&Abrir",
+                               "Matriz &1",
+                               "Primer factor de la tarea",
+                               "Matriz &2",
+                               "Segundo factor de la tarea",
+                               "Tu &producto",
+                               "Escribe aquí la matriz 1 por la matriz 2",
+                               "Co&mprobar",
+                               "Mostrar los pa&sos",
+                               "Multiplica la tarea en la ventana principal y selecciona los pasos de la primera celda "
+                               "incorrecta",
+                               "&Hoja de ejercicios…",
+                               "Crea una hoja de ejercicios para toda la clase",
+                           };
+}
+
+void LanguageTest::practiceWindowReadsAsItAlwaysHas()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    Use(language);
+    OpenProgram(form, about);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Key(Qt::Key_T, {}, Qt::ControlModifier);
+    PracticeWindow* practice = ShownWindow<PracticeWindow>();
+    QVERIFY(practice);
+    Texts found;
+    found.AddWindow(practice);
+    QStringList shown = found.All();
+    // A drop-down list reads its current item as its name on Linux: its own
+    // name is asked for apart.
+    for (const QComboBox* box : practice->findChildren<QComboBox*>()) shown << box->accessibleName();
+    QStringList missing;
+    for (const QString& text : texts)
+        if (!shown.contains(text)) missing << text;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    // The menu entry that opens it.
+    QStringList entries;
+    for (const QAction* action : form->findChildren<QAction*>()) entries << action->text().section(u'\t', 0, 0);
+    QVERIFY2(entries.contains(language == QLatin1String("de") ? QStringLiteral("Üben…") : QStringLiteral("Práctica…")),
+             qPrintable(entries.join(u'\n')));
 }
 
 void LanguageTest::everyTextShowsWholeInEveryWindow_data()

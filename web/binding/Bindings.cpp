@@ -3,6 +3,7 @@
 // so that the page owns nothing it would have to free. What the module
 // exports is declared in web/page/brevanta-core.d.ts; the two change
 // together.
+#include "web/binding/JsValues.h"
 #include "web/binding/PageSession.h"
 #include "workbench/Captions.h"
 #include "workbench/ErrorReport.h"
@@ -23,52 +24,6 @@ namespace {
 
 using emscripten::val;
 
-val Strings(const std::vector<std::string>& texts)
-{
-    val array = val::array();
-    for (const std::string& text : texts) array.call<void>("push", text);
-    return array;
-}
-
-val ToJs(const Outcome& outcome)
-{
-    val object = val::object();
-    object.set("error", outcome.error);
-    object.set("errorName", outcome.errorName);
-    object.set("errorCell", outcome.errorCell);
-    object.set("announcements", Strings(outcome.announcements));
-    return object;
-}
-
-val ToJs(const std::optional<CellMark>& mark)
-{
-    if (!mark) return val::null();
-    val object = val::object();
-    object.set("col", mark->col);
-    object.set("row", mark->row);
-    return object;
-}
-
-val ToJs(const GridView& grid)
-{
-    val object = val::object();
-    object.set("cols", grid.cols);
-    object.set("rows", grid.rows);
-    object.set("col", grid.col);
-    object.set("row", grid.row);
-    val cells = val::array();
-    val names = val::array();
-    for (std::size_t r = 0; r < grid.cells.size(); ++r) {
-        cells.call<void>("push", Strings(grid.cells[r]));
-        names.call<void>("push", Strings(grid.cellNames[r]));
-    }
-    object.set("cells", cells);
-    object.set("cellNames", names);
-    object.set("editorName", grid.editorName);
-    object.set("mark", ToJs(grid.mark));
-    return object;
-}
-
 val ToJs(const ShownWords& words)
 {
     val object = val::object();
@@ -76,18 +31,6 @@ val ToJs(const ShownWords& words)
     object.set("name", words.name);
     object.set("description", words.description);
     return object;
-}
-
-// Any call from the page: what it throws is handed back as an outcome, as
-// for the session's handlers, and never leaves as a JavaScript exception.
-template <typename Call>
-val Guarded(Call&& call)
-{
-    try {
-        return call();
-    } catch (...) {
-        return ToJs(FailedOutcome());
-    }
 }
 
 // --- the session --------------------------------------------------------
@@ -149,17 +92,6 @@ val KeyPress(PageSession& session, const std::string& control, const std::string
         return object;
     } catch (...) {
         // No room to answer: the key goes nowhere.
-        return val::null();
-    }
-}
-
-// Reads answer null for a name the window does not have.
-template <typename Read>
-val Read(Read&& read)
-{
-    try {
-        return read();
-    } catch (...) {
         return val::null();
     }
 }

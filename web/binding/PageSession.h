@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevanta::web {
@@ -122,9 +123,18 @@ public:
     std::vector<LogLineView> LogLines() const;
 
     Workbench& State() { return wb_; }
+    const Workbench& State() const { return wb_; }
+
+    // Runs a handler of a feature's own on the workbench as the page's
+    // calls are run: whatever it throws comes back as the error box shows
+    // it, and what the workbench said meanwhile (a verdict that flipped)
+    // comes back in the outcome's announcements, with what `Say` added.
+    Outcome Run(const std::function<void()>& handler);
+    // Adds a sentence for the live region to the outcome of the handler
+    // being run, after what the workbench said before it.
+    void Say(std::string sentence) { said_.push_back(std::move(sentence)); }
 
 private:
-    Outcome Run(const std::function<void()>& handler);
     MatrixGrid& GridNamed(std::string_view name);
     const MatrixGrid& GridNamed(std::string_view name) const;
     DimensionBox& BoxNamed(std::string_view name);

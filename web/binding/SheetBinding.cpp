@@ -1,6 +1,7 @@
 // The worksheet for JavaScript: the sheet session's calls and the worksheet
 // dialog's words, handed over as plain JavaScript objects, as
 // web/page/brevanta-core.d.ts declares them in its worksheet section.
+#include "web/binding/JsValues.h"
 #include "web/binding/SheetSession.h"
 #include "workbench/worksheet/SheetCaptions.h"
 #include "workbench/worksheet/SheetWords.h"
@@ -24,26 +25,10 @@ std::uint64_t Entropy(std::uint32_t high, std::uint32_t low)
     return std::uint64_t{high} << 32 | low;
 }
 
-val Strings(const std::vector<std::string>& texts)
-{
-    val array = val::array();
-    for (const std::string& text : texts) array.call<void>("push", text);
-    return array;
-}
-
-val ToJs(const Outcome& outcome)
-{
-    val object = val::object();
-    object.set("error", outcome.error);
-    object.set("errorName", outcome.errorName);
-    object.set("errorCell", outcome.errorCell);
-    object.set("announcements", Strings(outcome.announcements));
-    return object;
-}
-
-// Any call from the page: what it throws comes back as an outcome.
+// A call whose answer carries its outcome: a failure comes back as an
+// answer with the outcome alone.
 template <typename Call>
-val Guarded(Call&& call)
+val Answered(Call&& call)
 {
     try {
         return call();
@@ -54,7 +39,7 @@ val Guarded(Call&& call)
     }
 }
 
-val ToJs(const PrintedMatrix& matrix)
+val PrintedJs(const PrintedMatrix& matrix)
 {
     val object = val::object();
     object.set("rows", matrix.rows);
@@ -70,7 +55,7 @@ val ToJs(const PrintedMatrix& matrix)
     return object;
 }
 
-val ToJs(const std::vector<PrintedTask>& tasks)
+val PrintedJs(const std::vector<PrintedTask>& tasks)
 {
     val list = val::array();
     for (const PrintedTask& task : tasks) {
@@ -78,7 +63,7 @@ val ToJs(const std::vector<PrintedTask>& tasks)
         object.set("number", task.number);
         object.set("code", task.code);
         val matrices = val::array();
-        for (const PrintedMatrix& matrix : task.matrices) matrices.call<void>("push", ToJs(matrix));
+        for (const PrintedMatrix& matrix : task.matrices) matrices.call<void>("push", PrintedJs(matrix));
         object.set("matrices", matrices);
         list.call<void>("push", object);
     }
@@ -102,7 +87,7 @@ val StartSheet(std::uint32_t high, std::uint32_t low)
 
 val View(const SheetSession& session)
 {
-    return Guarded([&] {
+    return Answered([&] {
         const SheetView view = session.View();
         const WorksheetSettings& s = view.settings;
         val choices = val::object();
@@ -160,7 +145,7 @@ val NewSheet(SheetSession& session, std::uint32_t high, std::uint32_t low)
 
 val OpenCode(SheetSession& session, const std::string& typed)
 {
-    return Guarded([&] {
+    return Answered([&] {
         const SheetCodeOutcome opened = session.OpenCode(typed);
         val object = val::object();
         object.set("refusal", opened.refusal);
@@ -180,7 +165,7 @@ val TitleRefusal(const SheetSession& session, const std::string& typed)
 
 val Quiz(const SheetSession& session, const std::string& title)
 {
-    return Guarded([&] {
+    return Answered([&] {
         const QuizDownload quiz = session.Quiz(title);
         val object = val::object();
         // The bytes as they are, copied out of the module's memory: a
@@ -198,7 +183,7 @@ val Quiz(const SheetSession& session, const std::string& title)
 
 val Printed(const SheetSession& session, const std::string& title)
 {
-    return Guarded([&] {
+    return Answered([&] {
         const PrintedOutcome printed = session.Printed(title);
         val object = val::object();
         object.set("outcome", ToJs(printed.outcome));
@@ -207,9 +192,9 @@ val Printed(const SheetSession& session, const std::string& title)
         val view = val::object();
         view.set("title", sheet.title);
         view.set("nameLine", sheet.nameLine);
-        view.set("tasks", ToJs(sheet.tasks));
+        view.set("tasks", PrintedJs(sheet.tasks));
         view.set("keyHeading", sheet.keyHeading);
-        view.set("key", ToJs(sheet.key));
+        view.set("key", PrintedJs(sheet.key));
         view.set("codeLine", sheet.codeLine);
         view.set("times", sheet.times);
         view.set("equals", sheet.equals);

@@ -252,6 +252,33 @@ export interface ProgramColours {
     markText: string;
 }
 
+// --- The menu (web/binding/MenuBinding.cpp) ---------------------------------
+//
+// Each feature declares its functions in a section of its own like this
+// one: an interface <Feature>Module of the module's functions, merged into
+// BrevantaCore by `export interface BrevantaCore extends <Feature>Module {}`.
+// The core_module test checks that every function of every such interface
+// is exported.
+
+/** The words of the page's menu, in the language in use. */
+export interface MenuWords {
+    /** The menu button's caption and the menu's accessible name: "Menu". */
+    caption: string;
+}
+
+export interface MenuModule {
+    /** null only when the core has no memory left to answer. */
+    menuWords(): MenuWords | null;
+    /**
+     * A shortcut as the menu shows it, as the desktop's menus write it, in
+     * the language in use: "Control+Shift+C" (aria-keyshortcuts' way: the
+     * modifiers Control, Shift, Alt, Meta, then KeyboardEvent.key) gives
+     * "Ctrl+Shift+C", in German "Strg+Umschalt+C".
+     */
+    shortcutText(keys: string): string;
+}
+export interface BrevantaCore extends MenuModule {}
+
 // --- Worksheets ----------------------------------------------------------------
 // The worksheet dialog: a sheet of tasks for a class, its code, its quiz for
 // Moodle and what its printed pages hold (web/binding/SheetBinding.cpp).
@@ -408,12 +435,13 @@ export interface SheetWords {
     };
 }
 
-export interface BrevantaCore {
+export interface SheetModule {
     /** A worksheet of the default choices, its seed drawn from the entropy's two 32-bit halves. */
     startSheet(entropyHigh: number, entropyLow: number): SheetStart;
     /** The worksheet dialog's words in the language in use; null only when the core has no memory left. */
     sheetWords(): SheetWords | null;
 }
+export interface BrevantaCore extends SheetModule {}
 
 export default function createBrevantaCore(options?: {
     /** The .wasm file's bytes, to load it without fetching (tests under Node). */

@@ -50,6 +50,8 @@ export async function loadCore(wanted: { requested: string; preferred: string[] 
   };
   return {
     language,
+    module,
+    session,
     windowWords: () => main,
     about: (): AboutTexts => {
       const w = (control: string) => words(about, control);

@@ -17,6 +17,8 @@ import type {
   LogView,
   MainWindowWords,
   Outcome,
+  BrevantaCore,
+  Session,
 } from "./brevanta-core.js";
 
 // The module's own shapes, under the names the page knows them by.
@@ -51,6 +53,11 @@ export interface ErrorBoxTexts {
 export interface Core {
   // The language the core speaks, a BCP 47 code for <html lang>.
   readonly language: string;
+  // The module and the workbench's session, for the features' own modules
+  // (copy and paste, practice, ...), which call the module's functions of
+  // their feature as brevanta-core.d.ts declares them in its section.
+  readonly module: BrevantaCore;
+  readonly session: Session;
   // The main window's controls' words by the control's name: "Form1"
   // (the title), "butGo", "m1", "Label10", ...
   windowWords(): MainWindowWords;

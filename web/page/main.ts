@@ -9,7 +9,9 @@ import { ComboView } from "./combo.js";
 import type { BoxId, Core, GridId, KeyVerdict, LabelId, Outcome } from "./core.js";
 import { loadCore, wantedLanguages } from "./connect-core.js";
 import { AboutWindow, ErrorBox } from "./dialogs.js";
+import type { FeatureHost } from "./features.js";
 import { GridView } from "./grid.js";
+import { ProgramMenu } from "./menu.js";
 import { LogView } from "./steplog.js";
 import { drawZilLine, Edge } from "./zilline.js";
 
@@ -28,6 +30,7 @@ class Page {
   private readonly about = new AboutWindow(byId<HTMLDialogElement>("Form2"));
   private readonly errors = new ErrorBox(byId<HTMLDialogElement>("errorBox"));
   private readonly unexpected: string;
+  readonly menu: ProgramMenu;
 
   constructor(core: Core) {
     this.core = core;
@@ -67,6 +70,31 @@ class Page {
     drawZilLine(document.getElementById("ZilLine1") as unknown as SVGSVGElement, 89, 10, edges);
     followColours(document.documentElement, byId("Form1"), byId("m1"), (w, f) => core.coloursFor(w, f));
     this.showWords();
+
+    this.menu = new ProgramMenu(
+      byId("Form1"),
+      byId<HTMLButtonElement>("menuButton"),
+      byId("programMenu"),
+      core.module.menuWords()?.caption ?? "",
+      {
+        shortcutText: (keys) => core.module.shortcutText(keys),
+        failed: (failure) => this.coreFailed(failure),
+      },
+    );
+  }
+
+  // What the features beyond the window are given.
+  get host(): FeatureHost {
+    return {
+      core: this.core,
+      menu: this.menu,
+      window: byId("Form1"),
+      run: (call) => this.run(call),
+      report: (outcome) => this.report(outcome),
+      say: (sentences) => this.announcer.say(sentences),
+      refresh: () => this.refresh(),
+      failed: (failure) => this.coreFailed(failure),
+    };
   }
 
   // Every control's words as the core has them: a caption is shown, a
@@ -97,6 +125,7 @@ class Page {
   start(): void {
     this.refresh();
     byId("Form1").hidden = false;
+    byId("menubar").hidden = false;
     // The first control in the tab order has the focus, as at the desktop's
     // start; every grid's current cell is the top-left one.
     this.grids.m1.focus();
@@ -105,15 +134,20 @@ class Page {
   // Runs a handler of the core, then shows what it changed, says what the
   // core had to say and reports what failed. A failure of the core itself
   // (a trap, an abort) is reported too, and the page stays as it was.
-  private run(handler: () => Outcome): void {
+  private run(handler: () => Outcome): Outcome | null {
     let outcome: Outcome;
     try {
       outcome = handler();
       this.refresh();
     } catch (failure) {
       this.coreFailed(failure);
-      return;
+      return null;
     }
+    this.report(outcome);
+    return outcome;
+  }
+
+  private report(outcome: Outcome): void {
     if (outcome.error) this.announcer.clear();
     this.announcer.say(outcome.announcements);
     if (outcome.error) this.errors.report({ message: outcome.error, name: outcome.errorName });
@@ -160,6 +194,14 @@ async function start(): Promise<void> {
   const core = await loadCore(wantedLanguages(location.search, navigator.languages));
   performance.mark("brevanta-core-loaded");
   const page = new Page(core);
+  // Each feature adds its entries to the menu and its parts to the page, one
+  // line each, under its own heading.
+  const host = page.host;
+  // Copy and paste:
+  void host;
+  // Practice:
+  // Worksheets:
+  // Undo and redo, files, the remembered state:
   page.start();
   performance.mark("brevanta-ready");
   // For the tests and the benchmarks: the page is ready.

@@ -84,16 +84,10 @@ QComboBox* ChoiceBox(const char* name, QWidget* parent)
     return box;
 }
 
-QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent)
-{
-    return SizeBox(name, QCoreApplication::translate(context, accessibleName), parent);
-}
-
-QComboBox* SizeBox(const char* name, const QString& accessibleName, QWidget* parent)
+QComboBox* SizeBox(const char* name, QWidget* parent)
 {
     QComboBox* box = ChoiceBox(name, parent);
     for (int size = 1; size <= TaskSpec::kMaxSize; ++size) box->addItem(QString::number(size));
-    box->setAccessibleName(accessibleName);
     return box;
 }
 

@@ -21,11 +21,7 @@ QLabel* MakeWrappedLabel(const char* name, QWidget* parent);
 // it grows with the zoom as its items do.
 QComboBox* ChoiceBox(const char* name, QWidget* parent);
 
-// A drop-down list of the sizes 1 to 9, named `name`, read out by the
-// translation of `accessibleName` in the catalog context `context` (the
-// caller marks the text with QT_TRANSLATE_NOOP in that context).
-QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent);
-// The same, read out by `accessibleName` as it is (words from the core).
-QComboBox* SizeBox(const char* name, const QString& accessibleName, QWidget* parent);
+// A drop-down list of the sizes 1 to 9, named `name`.
+QComboBox* SizeBox(const char* name, QWidget* parent);
 
 } // namespace brevanta

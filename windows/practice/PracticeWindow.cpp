@@ -13,11 +13,11 @@
 #include "windows/controls/StepLogView.h"
 #include "windows/practice/AnswerMarks.h"
 #include "windows/view/WindowZoom.h"
+#include "workbench/practice/PracticeWords.h"
 #include "workbench/practice/SpokenPractice.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,9 +46,16 @@ constexpr int kAnswerColumn = 66;
 constexpr int kRow = 24;
 constexpr int kGridLine = 1;
 
-const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("PracticeWindow", "0 to 9"),
-                                                   QT_TRANSLATE_NOOP("PracticeWindow", "-9 to 9"),
-                                                   QT_TRANSLATE_NOOP("PracticeWindow", "-99 to 99")};
+// A control's words as the core has them, in the language of the run.
+ShownWords Words(std::string_view control)
+{
+    return WordsOf(PracticeWindowWords(), control);
+}
+
+QString Caption(std::string_view control)
+{
+    return Text(Words(control).caption);
+}
 
 // The frame and the sign of the current cell's verdict, drawn over the
 // student's cell editor, which covers that cell.
@@ -86,52 +93,54 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("PracticeWindow"));
-    setWindowTitle(QCoreApplication::translate("PracticeWindow", "Practice"));
+    setWindowTitle(Caption("PracticeWindow"));
     // Closing it never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(LayoutFont("MS Sans Serif", kFontPixels));
 
     // The task: its sizes and range, and its code.
-    auto* taskBox = new QGroupBox(QCoreApplication::translate("PracticeWindow", "Task"), this);
-    taskRows1 = SizeBox("taskRows1", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Rows of matrix 1"),
-                        taskBox);
-    taskInner = SizeBox("taskInner", "PracticeWindow",
-                        QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 1, rows of matrix 2"), taskBox);
-    taskCols2 = SizeBox("taskCols2", "PracticeWindow", QT_TRANSLATE_NOOP("PracticeWindow", "Columns of matrix 2"),
-                        taskBox);
+    auto* taskBox = new QGroupBox(Caption("taskBox"), this);
+    const auto sizeBox = [taskBox](const char* name) {
+        QComboBox* box = SizeBox(name, taskBox);
+        box->setAccessibleName(Text(Words(name).name));
+        return box;
+    };
+    taskRows1 = sizeBox("taskRows1");
+    taskInner = sizeBox("taskInner");
+    taskCols2 = sizeBox("taskCols2");
     taskRange = ChoiceBox("taskRange", taskBox);
-    for (const char* text : kRangeTexts) taskRange->addItem(QCoreApplication::translate("PracticeWindow", text));
-    taskRange->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Entries"));
-    newTask = new QPushButton(QCoreApplication::translate("PracticeWindow", "&New task"), taskBox);
+    for (int range = 0; range < kEntryRangeCount; ++range)
+        taskRange->addItem(Text(EntryRangeText(static_cast<EntryRange>(range))));
+    taskRange->setAccessibleName(Text(Words("taskRange").name));
+    newTask = new QPushButton(Caption("newTask"), taskBox);
     newTask->setObjectName(QStringLiteral("newTask"));
     taskCode = MakeLabel({}, "taskCode", taskBox);
     taskCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     taskCode->setFocusPolicy(Qt::StrongFocus);
     codeEntry = new QLineEdit(taskBox);
     codeEntry->setObjectName(QStringLiteral("codeEntry"));
-    codeEntry->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Open a task code"));
-    codeEntry->setPlaceholderText(QCoreApplication::translate("PracticeWindow", "8 characters"));
+    codeEntry->setAccessibleName(Text(Words("codeEntry").name));
+    codeEntry->setPlaceholderText(Text(std::string(Tr(kCodeEntryHint))));
     QuietFocusChanges(codeEntry);
-    openCode = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Open"), taskBox);
+    openCode = new QPushButton(Caption("openCode"), taskBox);
     openCode->setObjectName(QStringLiteral("openCode"));
     codeMessage = MakeWrappedLabel("codeMessage", taskBox);
 
     auto* settings = new QGridLayout(taskBox);
-    const auto labelled = [&](int row, int col, const QString& caption, QWidget* control) {
-        QLabel* label = MakeLabel(caption, "", taskBox);
+    const auto labelled = [&](int row, int col, QWidget* control) {
+        QLabel* label = MakeLabel(Caption(control->objectName().toStdString()), "", taskBox);
         label->setBuddy(control);
         settings->addWidget(label, row, col);
         settings->addWidget(control, row, col + 1);
     };
-    labelled(0, 0, QCoreApplication::translate("PracticeWindow", "&Rows of matrix 1:"), taskRows1);
-    labelled(0, 2, QCoreApplication::translate("PracticeWindow", "Col&umns of matrix 1 = rows of matrix 2:"),
-             taskInner);
-    labelled(1, 0, QCoreApplication::translate("PracticeWindow", "Co&lumns of matrix 2:"), taskCols2);
-    labelled(1, 2, QCoreApplication::translate("PracticeWindow", "&Entries:"), taskRange);
+    labelled(0, 0, taskRows1);
+    labelled(0, 2, taskInner);
+    labelled(1, 0, taskCols2);
+    labelled(1, 2, taskRange);
     settings->addWidget(newTask, 0, 4);
     settings->addWidget(taskCode, 2, 0, 1, 2);
     auto* codeRow = new QHBoxLayout;
-    QLabel* codeLabel = MakeLabel(QCoreApplication::translate("PracticeWindow", "Open a &code:"), "", taskBox);
+    QLabel* codeLabel = MakeLabel(Caption("codeEntry"), "", taskBox);
     codeLabel->setBuddy(codeEntry);
     codeRow->addWidget(codeLabel);
     codeRow->addWidget(codeEntry, 1);
@@ -153,11 +162,12 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         },
         this);
     auto* grids = new QHBoxLayout;
-    const auto gridColumn = [&](MatrixGridView* view, const char* name, const QString& caption,
-                                const char* description) {
+    const auto gridColumn = [&](MatrixGridView* view, const char* name) {
+        const ShownWords words = Words(name);
+        const QString caption = Text(words.caption);
         view->setObjectName(QString::fromLatin1(name));
         view->SetMatrixName(QString(caption).remove(QLatin1Char('&')));
-        view->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", description));
+        view->setAccessibleDescription(Text(words.description));
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* column = new QVBoxLayout;
@@ -168,28 +178,24 @@ PracticeWindow::PracticeWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), fo
         column->addStretch(1);
         grids->addLayout(column);
     };
-    const auto sign = [&](const char* text) {
-        QLabel* label = MakeLabel(QString::fromLatin1(text), "", this);
+    const auto sign = [&](const char* name) {
+        QLabel* label = MakeLabel(Caption(name), "", this);
         label->setAlignment(Qt::AlignCenter);
         grids->addWidget(label);
     };
-    gridColumn(factor1, "factor1", QCoreApplication::translate("PracticeWindow", "Matrix &1"),
-               QT_TRANSLATE_NOOP("PracticeWindow", "First factor of the task"));
-    sign("x");
-    gridColumn(factor2, "factor2", QCoreApplication::translate("PracticeWindow", "Matrix &2"),
-               QT_TRANSLATE_NOOP("PracticeWindow", "Second factor of the task"));
-    sign("=");
-    gridColumn(answer, "answer", QCoreApplication::translate("PracticeWindow", "&Your product"),
-               QT_TRANSLATE_NOOP("PracticeWindow", "Type matrix 1 times matrix 2 here"));
+    gridColumn(factor1, "factor1");
+    sign("times");
+    gridColumn(factor2, "factor2");
+    sign("equals");
+    gridColumn(answer, "answer");
     grids->addStretch(1);
 
     // Checking, and what it found.
-    check = new QPushButton(QCoreApplication::translate("PracticeWindow", "C&heck"), this);
+    check = new QPushButton(Caption("check"), this);
     check->setObjectName(QStringLiteral("check"));
-    showSteps = new QPushButton(QCoreApplication::translate("PracticeWindow", "Show the &steps"), this);
+    showSteps = new QPushButton(Caption("showSteps"), this);
     showSteps->setObjectName(QStringLiteral("showSteps"));
-    showSteps->setAccessibleDescription(QCoreApplication::translate(
-        "PracticeWindow", "Multiplies the task in the main window and selects the first wrong cell's steps"));
+    showSteps->setAccessibleDescription(Text(Words("showSteps").description));
     verdict = MakeLabel({}, "verdict", this);
     QFont bold = font();
     bold.setBold(true);
@@ -328,10 +334,9 @@ void PracticeWindow::FollowCheck()
 void PracticeWindow::SetWorksheetOpener(std::function<void()> open)
 {
     if (!worksheet) {
-        worksheet = new QPushButton(QCoreApplication::translate("PracticeWindow", "&Worksheet\u2026"), this);
+        worksheet = new QPushButton(Caption("worksheet"), this);
         worksheet->setObjectName(QStringLiteral("worksheet"));
-        worksheet->setAccessibleDescription(
-            QCoreApplication::translate("PracticeWindow", "Makes a sheet of tasks for the whole class"));
+        worksheet->setAccessibleDescription(Text(Words("worksheet").description));
         // Beside the buttons of the task, before the score.
         buttons_->insertWidget(buttons_->indexOf(showSteps) + 1, worksheet);
         setTabOrder(showSteps, worksheet);
@@ -415,8 +420,7 @@ OpenPracticeTask AddPracticeFeature(TForm1& form1, Zoom* zoom, std::function<voi
         }
         return **window;
     };
-    form1.Actions().Add(ProgramActions::Section::Practice,
-                        QCoreApplication::translate("PracticeWindow", "Practice\u2026"),
+    form1.Actions().Add(ProgramActions::Section::Practice, Text(std::string(Tr(kPracticeEntry))),
                         {QKeySequence(Qt::CTRL | Qt::Key_T)}, [made](QWidget*) { made().ShowInFront(); });
     return [made](const QString& code) { made().OpenTaskCode(code); };
 }

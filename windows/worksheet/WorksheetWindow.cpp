@@ -160,9 +160,12 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     auto* sizesGroup = new QButtonGroup(this);
     sizesGroup->addButton(sheetMixed);
     sizesGroup->addButton(sheetFixed);
-    sheetRows1 = SizeBox("sheetRows1", Name("sheetRows1"), choices);
-    sheetInner = SizeBox("sheetInner", Name("sheetInner"), choices);
-    sheetCols2 = SizeBox("sheetCols2", Name("sheetCols2"), choices);
+    sheetRows1 = SizeBox("sheetRows1", choices);
+    sheetInner = SizeBox("sheetInner", choices);
+    sheetCols2 = SizeBox("sheetCols2", choices);
+    sheetRows1->setAccessibleName(Name("sheetRows1"));
+    sheetInner->setAccessibleName(Name("sheetInner"));
+    sheetCols2->setAccessibleName(Name("sheetCols2"));
     sheetRange = ChoiceBox("sheetRange", choices);
     for (int range = 0; range < kEntryRangeCount; ++range)
         sheetRange->addItem(Text(SheetRangeWords(static_cast<EntryRange>(range))));

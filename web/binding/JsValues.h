@@ -1,0 +1,45 @@
+#pragma once
+
+#include "web/binding/PageSession.h"
+
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brevanta::web {
+
+// The page session's answers as plain JavaScript values, shared by every
+// feature's binding, so that an outcome or a grid reads the same from each.
+
+emscripten::val Strings(const std::vector<std::string>& texts);
+emscripten::val ToJs(const Outcome& outcome);
+emscripten::val ToJs(const std::optional<CellMark>& mark);
+emscripten::val ToJs(const GridView& grid);
+
+// Any call from the page: what it throws is handed back as an outcome, as
+// for the session's handlers, and never leaves as a JavaScript exception.
+template <typename Call>
+emscripten::val Guarded(Call&& call)
+{
+    try {
+        return call();
+    } catch (...) {
+        return ToJs(FailedOutcome());
+    }
+}
+
+// A read that answers null for a name the window does not have, or when
+// there is no memory left to answer.
+template <typename Call>
+emscripten::val Read(Call&& read)
+{
+    try {
+        return read();
+    } catch (...) {
+        return emscripten::val::null();
+    }
+}
+
+} // namespace brevanta::web
