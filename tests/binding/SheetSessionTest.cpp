@@ -116,7 +116,9 @@ TEST(SheetSessionTest, TheQuizIsTheDesktopsAndAnImpossibleTitleMakesNone)
     EXPECT_EQ(none.outcome.error, refusal + ".");
     const PrintedOutcome printed = session.Printed("one\ttwo");
     EXPECT_EQ(printed.outcome.error, refusal + ".");
-    EXPECT_EQ(session.Printed("").sheet.title, "Matrix multiplication");
+    const PrintedOutcome untitled = session.Printed("");
+    EXPECT_EQ(untitled.sheet.title, "Matrix multiplication");
+    EXPECT_EQ(untitled.documentName, "Worksheet " + code);
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(SheetWordsTest, EveryControlHasItsWordsWithItsLimits)
 TEST_F(SheetWordsTest, FilesAreOfferedUnderTheSheetCode)
 {
     EXPECT_EQ(SheetFileName("7KX2M9PQ4R", "xml"), "Worksheet 7KX2M9PQ4R.xml");
+    EXPECT_EQ(SheetFileName("7KX2M9PQ4R", ""), "Worksheet 7KX2M9PQ4R");
     Use("de");
     EXPECT_EQ(SheetFileName("7KX2M9PQ4R", "pdf"), "Arbeitsblatt 7KX2M9PQ4R.pdf");
 }

@@ -198,6 +198,7 @@ val Printed(const SheetSession& session, const std::string& title)
         view.set("codeLine", sheet.codeLine);
         view.set("times", sheet.times);
         view.set("equals", sheet.equals);
+        view.set("documentName", printed.documentName);
         object.set("sheet", view);
         return object;
     });

@@ -99,7 +99,10 @@ QuizDownload SheetSession::Quiz(std::string_view title) const
 PrintedOutcome SheetSession::Printed(std::string_view title) const
 {
     PrintedOutcome printed;
-    printed.outcome = Guarded([&](std::vector<std::string>&) { printed.sheet = MakePrintedSheet(sheet_, title); });
+    printed.outcome = Guarded([&](std::vector<std::string>&) {
+        printed.sheet = MakePrintedSheet(sheet_, title);
+        printed.documentName = SheetFileName(sheet_.code, "");
+    });
     return printed;
 }
 

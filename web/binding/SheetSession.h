@@ -40,6 +40,8 @@ struct QuizDownload {
 // The printed sheet, or why there is none (the error box's words).
 struct PrintedOutcome {
     PrintedSheet sheet;
+    // The name a browser offers its PDF under: "Worksheet 7KX2M9PQ4R".
+    std::string documentName;
     Outcome outcome;
 };
 

@@ -319,7 +319,7 @@ export interface SheetCodeOutcome {
 
 export interface QuizDownload {
     /** The quiz file, byte for byte the desktop's for the same sheet, title and language. */
-    bytes: Uint8Array;
+    bytes: Uint8Array<ArrayBuffer>;
     /** The name it is offered under: "Worksheet 7KX2M9PQ4R.xml". */
     fileName: string;
     /** Said once the file is handed to the browser. */
@@ -355,6 +355,8 @@ export interface PrintedSheet {
     /** The signs between a task's matrices: "×" and "=". */
     times: string;
     equals: string;
+    /** The name the browser is to offer its PDF of the sheet under: "Worksheet 7KX2M9PQ4R". */
+    documentName: string;
 }
 
 export interface PrintedOutcome {

@@ -13,6 +13,7 @@ import type { FeatureHost } from "./features.js";
 import { GridView } from "./grid.js";
 import { ProgramMenu } from "./menu.js";
 import { LogView } from "./steplog.js";
+import { addWorksheetFeature } from "./worksheet.js";
 import { drawZilLine, Edge } from "./zilline.js";
 
 const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -201,6 +202,7 @@ async function start(): Promise<void> {
   void host;
   // Practice:
   // Worksheets:
+  addWorksheetFeature(host);
   // Undo and redo, files, the remembered state:
   page.start();
   performance.mark("brevanta-ready");

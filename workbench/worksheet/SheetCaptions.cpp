@@ -86,7 +86,9 @@ std::string SheetFileName(std::string_view code, std::string_view suffix)
 {
     // TRANSLATORS: the name a file of the sheet is offered under; %1 is the
     // sheet code.
-    return Format(Tr(NC_("WorksheetWindow", "Worksheet %1")), code) + "." + std::string(suffix);
+    std::string name = Format(Tr(NC_("WorksheetWindow", "Worksheet %1")), code);
+    if (!suffix.empty()) name += "." + std::string(suffix);
+    return name;
 }
 
 } // namespace brevanta

@@ -29,7 +29,8 @@ ShownWords WorksheetWordsOf(std::string_view control);
 std::string SheetRangeWords(EntryRange range);
 
 // The name a file of the sheet is offered under: "Worksheet 7KX2M9PQ4R.pdf"
-// for the suffix "pdf".
+// for the suffix "pdf"; without a suffix, the name a browser makes the
+// file's of ("Worksheet 7KX2M9PQ4R").
 std::string SheetFileName(std::string_view code, std::string_view suffix);
 
 // The file dialogs of the desktop's window: their titles and the kinds of
