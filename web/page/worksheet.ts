@@ -575,6 +575,8 @@ class WorksheetDialog {
   // --- paper and files ------------------------------------------------------------
 
   private preparePrint(): boolean {
+    // For the benchmark: the page's own share of printing.
+    const start = performance.now();
     const printed = this.call(() => this.session.printed(this.title.value));
     if (!printed) return false;
     if (!printed.sheet) {
@@ -583,6 +585,7 @@ class WorksheetDialog {
     }
     this.print.show(printed.sheet);
     this.print.printing();
+    performance.measure("brevanta-sheet-print", { start });
     return true;
   }
 
