@@ -123,9 +123,11 @@ export class GridView {
     if (editor.getAttribute("aria-label") !== this.state.editorName) editor.setAttribute("aria-label", this.state.editorName);
     // A cell is entered with its whole text selected, so that typing
     // replaces it; a text written from elsewhere shows, selected, too.
+    // Selected without select(), which in Chromium also takes the focus:
+    // a button that wrote the text ("Copy to Matrix 1") keeps it.
     if (moved || editor.value !== text) {
       editor.value = text;
-      editor.select();
+      editor.setSelectionRange(0, text.length);
     }
   }
 
