@@ -179,11 +179,13 @@ TEST_F(PracticeSessionTest, ANewTaskTakesItsSizesAndRangeAndEmptiesTheProduct)
     EXPECT_EQ(std::tuple(answer.rows, answer.cols), std::tuple(4, 5));
     EXPECT_EQ(answer.cells[0][0], "");
 
-    // A range the window does not offer is a fault of the caller: reported,
-    // and the task stays.
-    const Outcome refused = practice.NewTask(2, 2, 2, 3);
-    EXPECT_NE(refused.error, "");
-    EXPECT_EQ(practice.View().code, view.code);
+    // A size or a range the window does not offer is a fault of the caller:
+    // reported, and the task stays.
+    for (const auto& [rows1, inner, cols2, range] :
+         {std::tuple(2, 2, 2, 3), std::tuple(2, 2, 2, -1), std::tuple(0, 2, 2, 0), std::tuple(2, 10, 2, 0)}) {
+        EXPECT_NE(practice.NewTask(rows1, inner, cols2, range).error, "") << rows1 << inner << cols2 << range;
+        EXPECT_EQ(practice.View().code, view.code);
+    }
 }
 
 TEST_F(PracticeSessionTest, TheProductTakesWhatTheMatricesTakeAndTheFactorsNothing)

@@ -101,7 +101,13 @@ assert.deepEqual(core.boxItems(), ["1", "2", "3", "4", "5", "6", "7", "8", "9"])
 const light = core.coloursFor("#f0f0f0", "#ffffff");
 assert.equal(light.stat1, "#0000ff");
 assert.equal(light.zilLine2, "#ff0000");
-assert.deepEqual([light.rightFrame, light.rightTint, light.wrongFrame, light.wrongTint], ["#1e5c1e", "#d4eecc", "#9c1c00", "#ffd8cc"]);
+assert.deepEqual([light.rightFrame, light.rightTint, light.rightSign], ["#1e5c1e", "#d4eecc", "#1e5c1e"]);
+assert.deepEqual([light.wrongFrame, light.wrongTint, light.wrongSign], ["#9c1c00", "#ffd8cc", "#9c1c00"]);
+// On a dark page the frames lighten to stand out from the grid; the signs
+// stay dark on their light tints.
+const darkPage = core.coloursFor("#202020", "#181818");
+assert.notEqual(darkPage.rightFrame, "#1e5c1e");
+assert.equal(darkPage.rightSign, "#1e5c1e");
 assert.notEqual(core.coloursFor("#202020", "#202020").stat1, "#0000ff");
 assert.equal(core.coloursFor("blue", "#ffffff"), null);
 assert.deepEqual(core.menuWords(), { caption: "Menu" });

@@ -280,8 +280,10 @@ val ColoursFor(const std::string& window, const std::string& field)
         object.set("markText", ToCss(designed::kMarkText));
         object.set("rightFrame", ToCss(colours.rightFrame));
         object.set("rightTint", ToCss(designed::kRightTint));
+        object.set("rightSign", ToCss(designed::kRightFrame));
         object.set("wrongFrame", ToCss(colours.wrongFrame));
         object.set("wrongTint", ToCss(designed::kWrongTint));
+        object.set("wrongSign", ToCss(designed::kWrongFrame));
         return object;
     });
 }

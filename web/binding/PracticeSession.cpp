@@ -39,6 +39,11 @@ Outcome PracticeSession::Run(const std::function<void()>& handler)
 Outcome PracticeSession::NewTask(int rows1, int inner, int cols2, int range)
 {
     return Run([&] {
+        // The page offers the sizes 1 to 9 and its ranges only; anything
+        // else is a fault of the caller, which would make a task no code
+        // can name.
+        for (const int size : {rows1, inner, cols2})
+            if (size < 1 || size > TaskSpec::kMaxSize) throw std::out_of_range("no size " + std::to_string(size));
         if (range < 0 || range >= kEntryRangeCount) throw std::out_of_range("no range " + std::to_string(range));
         practice_.NewTask(rows1, inner, cols2, static_cast<EntryRange>(range));
         codeMessage_.clear();

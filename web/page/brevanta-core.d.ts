@@ -250,11 +250,18 @@ export interface ProgramColours {
     /** The tint behind a marked cell's text, and that text's colour. */
     markTint: string;
     markText: string;
-    /** A practice check's cells: the frame and the tint of a right one, of a wrong one (the text on either is markText). */
+    /**
+     * A practice check's cells: the frame, the tint and the sign (tick or
+     * cross) of a right one, of a wrong one. The text and the sign stand on
+     * the tint: the text in markText, the sign in its designed dark colour;
+     * the frame borders the grid too and stands out from a dark one.
+     */
     rightFrame: string;
     rightTint: string;
+    rightSign: string;
     wrongFrame: string;
     wrongTint: string;
+    wrongSign: string;
 }
 
 // --- The menu (web/binding/MenuBinding.cpp) ---------------------------------
