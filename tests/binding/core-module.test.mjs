@@ -141,6 +141,30 @@ assert.match(inGerman.label("stat1"), /^Diese Zahlen sind gleich/);
 assert.match(inGerman.butGoClick().announcements[0], /81/);
 assert.equal(inGerman.logLines()[0].text, "Jetzt bei Zeile 0, Spalte 0");
 inGerman.delete();
+
+// --- the worksheet -----------------------------------------------------------
+
+const sheetMethods = declaredMethods("SheetSession");
+const sheetStart = core.startSheet(0x12345678, 0x9abcdef0);
+assert.equal(sheetStart.outcome.error, "");
+const sheet = sheetStart.sheet;
+for (const name of sheetMethods) assert.equal(typeof sheet[name], "function", `a sheet has ${name}`);
+for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(sheet)).filter((n) => !embindOwn.has(n)))
+    assert.ok(sheetMethods.has(name), `brevanta-core.d.ts declares SheetSession.${name}`);
+const view = sheet.view();
+assert.equal(view.tasks.length, 10);
+assert.equal(view.codeLine, `Arbeitsblattcode: ${view.code}`);
+assert.equal(sheet.setChoices({ ...view.choices, tasks: 41 }).error, "Ein Arbeitsblatt hat 1 bis 40 Aufgaben, nicht 41.");
+const quiz = sheet.quiz("7b");
+assert.ok(quiz.bytes instanceof Uint8Array);
+assert.match(new TextDecoder().decode(quiz.bytes), /^<\?xml version="1.0" encoding="UTF-8"\?>\n<quiz>/);
+assert.equal(quiz.fileName, `Arbeitsblatt ${view.code}.xml`);
+assert.equal(sheet.printed("7b").sheet.tasks[9].number, "10.");
+const sheetWords = core.sheetWords();
+assert.equal(sheetWords.controls.openSheetCode.caption, "Öffnen");
+assert.deepEqual([sheetWords.controls.openSheetCode.before, sheetWords.controls.openSheetCode.key], ["Ö", "f"]);
+assert.deepEqual(sheetWords.ranges, ["0 bis 9", "-9 bis 9", "-99 bis 99"]);
+sheet.delete();
 session.delete();
 
 console.log("The core's module answers as brevanta-core.d.ts declares");

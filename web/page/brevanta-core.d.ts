@@ -384,6 +384,170 @@ export interface PracticeModule {
 }
 export interface BrevantaCore extends PracticeModule {}
 
+// --- Worksheets ----------------------------------------------------------------
+// The worksheet dialog: a sheet of tasks for a class, its code, its quiz for
+// Moodle and what its printed pages hold (web/binding/SheetBinding.cpp).
+
+/** What a sheet is made of, as the dialog's controls choose it. */
+export interface SheetChoices {
+    /** The number of tasks, limits.minTasks to limits.maxTasks. */
+    tasks: number;
+    /** Each task with sizes of its own; rows1, inner and cols2 then do not count. */
+    mixed: boolean;
+    /** Rows of matrix 1, its columns (the rows of matrix 2), columns of matrix 2: each 1 to limits.maxSize. */
+    rows1: number;
+    inner: number;
+    cols2: number;
+    /** The range of the entries, an index into SheetWords.ranges. */
+    range: number;
+    answerKey: boolean;
+}
+
+/** The sheet on show. */
+export interface SheetView {
+    choices: SheetChoices;
+    /** "7KX2M9PQ4R" */
+    code: string;
+    /** "Sheet code: 7KX2M9PQ4R", as the dialog shows it. */
+    codeLine: string;
+    /** The task list's entries: "Task 3: 2 by 3 times 3 by 2, code 22D6VY8Q". */
+    tasks: string[];
+    /** Each task's own code, which opens it in practice. */
+    taskCodes: string[];
+}
+
+export interface SheetCodeOutcome {
+    /** Why the code opens no sheet, shown beside its box ("" when it opened one); the sheet on show stays. */
+    refusal: string;
+    outcome: Outcome;
+}
+
+export interface QuizDownload {
+    /** The quiz file, byte for byte the desktop's for the same sheet, title and language. */
+    bytes: Uint8Array;
+    /** The name it is offered under: "Worksheet 7KX2M9PQ4R.xml". */
+    fileName: string;
+    /** Said once the file is handed to the browser. */
+    outcome: Outcome;
+}
+
+/** A matrix as printed: its entries by row; "" is a blank cell to fill in by hand. */
+export interface PrintedMatrix {
+    rows: number;
+    cols: number;
+    entries: string[][];
+    /** Each column at least as wide as this text ("" for no more than its entries). */
+    room: string;
+}
+
+/** A task ("7.", "Task code: 22D6VY8Q", factor, factor, blank grid) or its product in the key (one matrix). */
+export interface PrintedTask {
+    number: string;
+    code: string;
+    matrices: PrintedMatrix[];
+}
+
+export interface PrintedSheet {
+    title: string;
+    /** At the top of every task page. */
+    nameLine: string;
+    tasks: PrintedTask[];
+    /** "" and no key when the sheet has none. */
+    keyHeading: string;
+    key: PrintedTask[];
+    /** At the foot of every page. */
+    codeLine: string;
+    /** The signs between a task's matrices: "×" and "=". */
+    times: string;
+    equals: string;
+}
+
+export interface PrintedOutcome {
+    /** Absent when the title cannot be printed (outcome says why). */
+    sheet?: PrintedSheet;
+    outcome: Outcome;
+}
+
+/** The worksheet dialog's sheet. No call throws; re-read view() after each. */
+export interface SheetSession {
+    /** The sheet on show; only an outcome when the core has no memory left. */
+    view(): SheetView;
+    /** The sheet of new choices, with the same seed (the same choices give the same sheet back). */
+    setChoices(choices: SheetChoices): Outcome;
+    /** "New sheet": other tasks for the same choices; the entropy as two 32-bit halves. */
+    newSheet(entropyHigh: number, entropyLow: number): Outcome;
+    /** "Open a sheet code": the sheet of a typed code and its choices, or why not. */
+    openCode(typed: string): SheetCodeOutcome;
+    /** Why the title box cannot hold `typed` ("" when it can). */
+    titleRefusal(typed: string): string;
+    /** The Moodle quiz under the title as typed. */
+    quiz(title: string): QuizDownload;
+    /** What the printed sheet holds under the title as typed. */
+    printed(title: string): PrintedOutcome;
+    delete(): void;
+}
+
+export interface SheetStart {
+    /** null only when the core could not start one; outcome says why. */
+    sheet: SheetSession | null;
+    outcome: Outcome;
+}
+
+/** A control's words: its caption without the desktop's "&", split at the key Alt takes the focus to. */
+export interface SheetControlWords {
+    caption: string;
+    /** caption = before + key + after; key "" for none. */
+    before: string;
+    key: string;
+    after: string;
+    name: string;
+    description: string;
+}
+
+/** "Page 2 of 5" in pieces, in the language's order, for the browser's page counters. */
+export interface PageOfPagesPiece {
+    kind: "text" | "page" | "pages";
+    /** For kind "text". */
+    text: string;
+}
+
+export interface SheetWords {
+    /**
+     * By control: WorksheetWindow (the title), worksheetEntry (the main menu's entry), sheetGroup,
+     * sheetTasksLabel, sheetTasks, sheetMixed, sheetFixed, sheetRows1Label, sheetRows1,
+     * sheetInnerLabel, sheetInner, sheetCols2Label, sheetCols2, sheetRangeLabel, sheetRange,
+     * sheetTitleLabel, sheetTitle (caption: what it shows while empty), sheetKey, newSheet,
+     * sheetCodeEntryLabel, sheetCodeEntry (caption: shown while empty), openSheetCode,
+     * taskListLabel, taskList, openTask, printSheet, exportPdf, exportQuiz, downloadQuiz.
+     */
+    controls: Record<string, SheetControlWords>;
+    /** The ranges of the entries, by SheetChoices.range: "0 to 9", "-9 to 9", "-99 to 99". */
+    ranges: string[];
+    pageOfPages: PageOfPagesPiece[];
+    limits: { minTasks: number; maxTasks: number; maxSize: number; codeLength: number };
+    /** The printed sheet's sizes in points; writingRows in line spacings between a task's rows. */
+    sizes: {
+        title: number;
+        nameLine: number;
+        taskNumber: number;
+        taskEntries: number;
+        keyHeading: number;
+        keyNumber: number;
+        keyEntries: number;
+        taskCode: number;
+        footer: number;
+        writingRows: number;
+    };
+}
+
+export interface SheetModule {
+    /** A worksheet of the default choices, its seed drawn from the entropy's two 32-bit halves. */
+    startSheet(entropyHigh: number, entropyLow: number): SheetStart;
+    /** The worksheet dialog's words in the language in use; null only when the core has no memory left. */
+    sheetWords(): SheetWords | null;
+}
+export interface BrevantaCore extends SheetModule {}
+
 export default function createBrevantaCore(options?: {
     /** The .wasm file's bytes, to load it without fetching (tests under Node). */
     wasmBinary?: ArrayBuffer | Uint8Array;
