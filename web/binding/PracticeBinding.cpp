@@ -3,6 +3,7 @@
 // section "Practice".
 #include "web/binding/JsValues.h"
 #include "web/binding/PracticeSession.h"
+#include "workbench/Captions.h"
 #include "workbench/practice/PracticeWords.h"
 
 #include <emscripten/bind.h>
@@ -17,29 +18,15 @@ namespace {
 
 using emscripten::val;
 
-// The caption split at its mnemonic: the character Alt takes the focus to,
-// and the text before and after it, so that the page marks it as the
-// desktop does.
+// The caption taken apart at its mnemonic, the character Alt takes the
+// focus to, so that the page marks it as the desktop does.
 void SetCaption(val& object, std::string_view caption)
 {
-    std::string before;
-    std::string key;
-    std::string after;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        std::string& part = key.empty() ? before : after;
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != '&' && key.empty()) {
-                key = caption[i];
-                continue;
-            }
-        }
-        part += caption[i];
-    }
-    object.set("caption", before + key + after);
-    object.set("before", before);
-    object.set("key", key);
-    object.set("after", after);
+    const Mnemonic split = SplitMnemonic(caption);
+    object.set("caption", split.Text());
+    object.set("before", split.before);
+    object.set("key", split.key);
+    object.set("after", split.after);
 }
 
 val PracticeWords()

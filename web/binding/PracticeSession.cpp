@@ -9,22 +9,6 @@
 
 namespace brevanta::web {
 
-namespace {
-
-// A caption without its mnemonic's mark: "&Your product" names the grid
-// "Your product", as the desktop names it.
-std::string WithoutMnemonic(std::string_view caption)
-{
-    std::string text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        text += caption[i];
-    }
-    return text;
-}
-
-} // namespace
-
 PracticeSession::PracticeSession(PageSession& page, brevanta::PracticeSession::Entropy entropy)
     : page_(page), practice_(std::move(entropy))
 {
@@ -173,7 +157,7 @@ PracticeGridView PracticeSession::Grid(std::string_view name) const
     }
     if (answer) {
         const ShownWords words = WordsOf(PracticeWindowWords(), kAnswer);
-        shown.editorName = EditorName(WithoutMnemonic(words.caption), shown.col, shown.row);
+        shown.editorName = EditorName(SplitMnemonic(words.caption).Text(), shown.col, shown.row);
     }
     return view;
 }
