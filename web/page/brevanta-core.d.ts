@@ -250,6 +250,18 @@ export interface ProgramColours {
     /** The tint behind a marked cell's text, and that text's colour. */
     markTint: string;
     markText: string;
+    /**
+     * A practice check's cells: the frame, the tint and the sign (tick or
+     * cross) of a right one, of a wrong one. The text and the sign stand on
+     * the tint: the text in markText, the sign in its designed dark colour;
+     * the frame borders the grid too and stands out from a dark one.
+     */
+    rightFrame: string;
+    rightTint: string;
+    rightSign: string;
+    wrongFrame: string;
+    wrongTint: string;
+    wrongSign: string;
 }
 
 // --- The menu (web/binding/MenuBinding.cpp) ---------------------------------
@@ -278,6 +290,99 @@ export interface MenuModule {
     shortcutText(keys: string): string;
 }
 export interface BrevantaCore extends MenuModule {}
+
+// --- Practice (web/binding/PracticeBinding.cpp) -----------------------------
+
+/** A control of the practice window, in the language in use. */
+export interface PracticeControlWords {
+    /** What it shows, without the mnemonic's mark: "New task". A control that a label introduces (a box, the code entry, a grid) shows it in that label: "Rows of matrix 1:". */
+    caption: string;
+    /** The caption taken apart at its mnemonic, the character Alt takes the focus to: "" + "N" + "ew task". `key` is "" for none; `before` then holds it all. */
+    before: string;
+    key: string;
+    after: string;
+    /** Its accessible name: the caption where that says it plainly, else its own ("Open a task code" for "Open a code:"). */
+    name: string;
+    description: string;
+}
+
+/** The practice window's words. */
+export interface PracticeWords {
+    /** By control: PracticeWindow (the title), taskBox, taskRows1, taskInner, taskCols2, taskRange, newTask, codeEntry, openCode, factor1, times ("x"), factor2, equals ("="), answer, check, showSteps, worksheet. */
+    controls: Record<string, PracticeControlWords>;
+    /** The items of the range box, in the order of a task's range index: "0 to 9", "-9 to 9", "-99 to 99". */
+    ranges: string[];
+    /** What the empty code entry shows: "8 characters". */
+    codeEntryHint: string;
+    /** The main window's menu entry: "Practice…". */
+    menuEntry: string;
+}
+
+/** The practice window beside its grids. */
+export interface PracticeView {
+    /** Grows whenever another task is in the grids: set the boxes to the task's sizes and range then, and only then. */
+    task: number;
+    rows1: number;
+    inner: number;
+    cols2: number;
+    /** The index of the task's range in PracticeWords.ranges. */
+    range: number;
+    /** "22D6VY8Q" */
+    code: string;
+    /** "Task code: 22D6VY8Q" */
+    codeLine: string;
+    /** Why the code typed last opens no task, "" when it opened one. */
+    codeMessage: string;
+    /** The last check of this task: "3 of 4 cells right", "" before one. */
+    verdict: string;
+    /** "Wrong: row 2, column 1.", "" when none. */
+    wrongCells: string;
+    /** "Score: 0 of 1 task solved" */
+    score: string;
+    /** "Show the steps" has a wrong cell to show. */
+    showStepsEnabled: boolean;
+}
+
+/** A grid of the practice window: "factor1", "factor2" or "answer" (the student's product). */
+export type PracticeGridName = "factor1" | "factor2" | "answer";
+
+/** A practice grid as it stands; for the product, what the last check said of each cell until it changed. */
+export interface PracticeGridView extends GridView {
+    /** How a cell is drawn: "right", "wrong" or "" for a cell not checked. marks[row][col]. */
+    marks: ("right" | "wrong" | "")[][];
+    /** The verdict in words, said with the cell: "right", "wrong: empty", ...; "" for a cell not checked. */
+    notes: string[][];
+}
+
+/** Practice over the page's workbench: the calls of the practice window. Re-read view() and the grids after each. */
+export interface Practice {
+    /** "New task" with the sizes chosen (1 to 9) and the range's index. */
+    newTask(rows1: number, inner: number, cols2: number, range: number): Outcome;
+    /** "Open a code". A code that opens no task is said (announcements) and shown (view().codeMessage); the task stays. */
+    openCode(code: string): Outcome;
+    /** "Check": the verdict, the wrong cells and the score are said. */
+    check(): Outcome;
+    /** "Show the steps": the task into the main window (one step of its history), "Do it!", and the line that starts the first wrong cell selected. Re-read the main window. */
+    showSteps(): Outcome;
+    /** The student changed the text of a visible cell of the product (every keystroke). */
+    setCellText(col: number, row: number, text: string): Outcome;
+    /** The student moved a grid's current cell; clamped into its extent. */
+    setCurrentCell(grid: PracticeGridName, col: number, row: number): Outcome;
+    /** A key pressed in a grid, as Session.keyPress takes it: the product takes what the main window's matrices take, the factors nothing. null when the core has no memory left. */
+    keyPress(grid: PracticeGridName, key: string, ctrl: boolean, meta: boolean): KeyVerdict | null;
+    view(): PracticeView;
+    grid(name: PracticeGridName): PracticeGridView;
+    /** Frees it (the page never needs to). */
+    delete(): void;
+}
+
+export interface PracticeModule {
+    /** null only when the core has no memory left to answer. */
+    practiceWords(): PracticeWords | null;
+    /** Practice over `session`'s workbench, with a new 3 by 3 times 3 by 3 task of digits; null only when the core has no memory left. */
+    startPractice(session: Session): Practice | null;
+}
+export interface BrevantaCore extends PracticeModule {}
 
 // --- Worksheets ----------------------------------------------------------------
 // The worksheet dialog: a sheet of tasks for a class, its code, its quiz for

@@ -13,6 +13,10 @@ export interface GridActions {
   // The user changed the text of the cell under the edit field.
   edit(col: number, row: number, text: string): void;
   judge: KeyJudge;
+  // Marks a cell with what a feature says of it beyond the core's grid (a
+  // practice check's verdict), each time the cell is shown; `editor` is the
+  // edit field when it stands in the cell.
+  decorate?(cell: HTMLElement, col: number, row: number, editor: HTMLInputElement | null): void;
 }
 
 const kPitchY = 25; // a row and the line after it
@@ -99,6 +103,7 @@ export class GridView {
     cell.classList.toggle("current", current);
     cell.classList.toggle("marked", mark !== null && (mark.col < 0 || mark.col === col) && (mark.row < 0 || mark.row === row));
     cell.setAttribute("aria-selected", current ? "true" : "false");
+    this.actions.decorate?.(cell, col, row, this.editor && current ? this.editor : null);
     if (this.editor && current) {
       // The edit field stands in the cell and says it all.
       cell.removeAttribute("aria-label");
@@ -123,9 +128,11 @@ export class GridView {
     if (editor.getAttribute("aria-label") !== this.state.editorName) editor.setAttribute("aria-label", this.state.editorName);
     // A cell is entered with its whole text selected, so that typing
     // replaces it; a text written from elsewhere shows, selected, too.
+    // Selected without select(), which in Chromium also takes the focus:
+    // a button that wrote the text ("Copy to Matrix 1") keeps it.
     if (moved || editor.value !== text) {
       editor.value = text;
-      editor.select();
+      editor.setSelectionRange(0, text.length);
     }
   }
 

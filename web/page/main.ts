@@ -12,6 +12,7 @@ import { AboutWindow, ErrorBox } from "./dialogs.js";
 import type { FeatureHost } from "./features.js";
 import { GridView } from "./grid.js";
 import { ProgramMenu } from "./menu.js";
+import { addPracticeFeature } from "./practice.js";
 import { LogView } from "./steplog.js";
 import { addWorksheetFeature } from "./worksheet.js";
 import { drawZilLine, Edge } from "./zilline.js";
@@ -201,6 +202,7 @@ async function start(): Promise<void> {
   // Copy and paste:
   void host;
   // Practice:
+  addPracticeFeature(host);
   // Worksheets:
   addWorksheetFeature(host);
   // Undo and redo, files, the remembered state:
