@@ -89,7 +89,7 @@ test("the dialog from the menu: the desktop's controls by name, choices keeping 
 
   // The keys of the desktop's window, in its order.
   const order = [];
-  for (let i = 0; i < 15; ++i) {
+  for (let i = 0; i < 16; ++i) {
     await page.keyboard.press("Tab");
     const now = focused(await axTree(page));
     order.push(now.role === "paragraph" ? textOf(now) : `${now.role} ${now.name}`);
@@ -107,6 +107,7 @@ test("the dialog from the menu: the desktop's controls by name, choices keeping 
     "textbox Open a sheet code",
     "button Open",
     "listbox Tasks",
+    "button Open in practice",
     "button Print…",
     "button Download Moodle quiz",
     "spinbutton Number of tasks",
@@ -191,6 +192,27 @@ test("the title box takes one line of at most 150 characters: a paste with a lin
   assert.equal(find(tree, { role: "textbox", name: "Title" }).value, "é".repeat(150));
   assert.equal(await lastAnnouncement(page), "A title has at most 150 characters, this one has 151");
   assert.equal(await page.locator("#sheetTitleMessage").textContent(), "A title has at most 150 characters, this one has 151");
+});
+
+test("a task of the sheet opens in practice by Enter, and practice's Worksheet… comes back to the sheet", async () => {
+  const page = await site.load("/");
+  await openWorksheet(page);
+  await page.keyboard.press("Alt+k");
+  let tree = await dialogTree(page);
+  const list = find(tree, { role: "listbox", name: "Tasks" });
+  assert.equal(list.description, "Enter opens the task in the practice window");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  const third = (await page.locator("#taskList-2").textContent()).replace(/^.*code /, "");
+  tree = await axTree(page);
+  assert.ok(textOf(find(tree, { role: "region", name: "Practice" })).includes(third), `practice shows task ${third}`);
+  const sheet = await sheetCode(page);
+
+  await click(page, "#worksheet");
+  tree = await axTree(page);
+  assert.ok(find(tree, { role: "spinbutton", name: "Number of tasks" }).focused);
+  assert.equal(await sheetCode(page), sheet, "the same sheet as before");
 });
 
 // --- the printed sheet ----------------------------------------------------------

@@ -12,7 +12,7 @@ import { AboutWindow, ErrorBox } from "./dialogs.js";
 import type { FeatureHost } from "./features.js";
 import { GridView } from "./grid.js";
 import { ProgramMenu } from "./menu.js";
-import { addPracticeFeature } from "./practice.js";
+import { addPracticeFeature, openPracticeTask, setPracticeWorksheetOpener } from "./practice.js";
 import { LogView } from "./steplog.js";
 import { addWorksheetFeature } from "./worksheet.js";
 import { drawZilLine, Edge } from "./zilline.js";
@@ -204,7 +204,7 @@ async function start(): Promise<void> {
   // Practice:
   addPracticeFeature(host);
   // Worksheets:
-  addWorksheetFeature(host);
+  setPracticeWorksheetOpener(addWorksheetFeature(host, openPracticeTask));
   // Undo and redo, files, the remembered state:
   page.start();
   performance.mark("brevanta-ready");

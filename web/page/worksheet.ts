@@ -25,28 +25,31 @@ import { SheetPrint } from "./worksheet-print.js";
 // Opens a task code in the page's practice.
 export type OpenTask = (code: string) => void;
 
-// Adds "Worksheet…" to the program's menu. The dialog is made the first
-// time it is asked for. `openTask`, where the page has practice, opens a
-// task of the sheet there.
-export function addWorksheetFeature(host: FeatureHost, openTask?: OpenTask): void {
+// Adds "Worksheet…" to the program's menu and returns what opens the
+// dialog, for practice's "Worksheet…". The dialog is made the first time it
+// is asked for. `openTask`, where the page has practice, opens a task of
+// the sheet there.
+export function addWorksheetFeature(host: FeatureHost, openTask?: OpenTask): () => void {
   let dialog: WorksheetDialog | null = null;
+  const open = () => {
+    if (!dialog) {
+      const words = host.core.module.sheetWords();
+      const start = host.core.module.startSheet(...entropy());
+      if (!words || !start.sheet) {
+        host.report(start.outcome);
+        return;
+      }
+      dialog = new WorksheetDialog(host, words, start.sheet, openTask);
+    }
+    dialog.show();
+  };
   host.menu.add({
     section: "practice",
     name: "worksheet",
     caption: () => host.core.module.sheetWords()?.controls["worksheetEntry"]?.caption ?? "",
-    run: () => {
-      if (!dialog) {
-        const words = host.core.module.sheetWords();
-        const start = host.core.module.startSheet(...entropy());
-        if (!words || !start.sheet) {
-          host.report(start.outcome);
-          return;
-        }
-        dialog = new WorksheetDialog(host, words, start.sheet, openTask);
-      }
-      dialog.show();
-    },
+    run: open,
   });
+  return open;
 }
 
 // 64 bits from the browser's random numbers, as two halves.
