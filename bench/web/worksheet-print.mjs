@@ -12,8 +12,8 @@
 // performance measure "brevanta-sheet-print", taken each time the browser
 // is about to print). One print first, unmeasured, for the fonts.
 
-import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
 import { serve } from "../../web/tools/serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const [site, repetitionsText = "20"] = process.argv.slice(2);
 if (!site) {
@@ -30,12 +30,7 @@ const median = (values) => {
 
 const server = await serve(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({
-  executablePath: process.env.BREVANTA_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage"],
-});
+const browser = await launchChromium();
 
 try {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 }, serviceWorkers: "block" });

@@ -212,12 +212,8 @@ val SheetWordsJs()
         val controls = val::object();
         for (const ControlWords& control : WorksheetWindowWords()) {
             const ShownWords words = WorksheetWordsOf(control.control);
-            const Mnemonic caption = SplitMnemonic(words.caption);
             val object = val::object();
-            object.set("caption", caption.Text());
-            object.set("before", caption.before);
-            object.set("key", caption.key);
-            object.set("after", caption.after);
+            SetCaptionParts(object, words.caption);
             object.set("name", words.name);
             object.set("description", words.description);
             controls.set(std::string(control.control), object);

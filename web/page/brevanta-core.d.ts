@@ -495,13 +495,17 @@ export interface SheetStart {
     outcome: Outcome;
 }
 
-/** A control's words: its caption without the desktop's "&", split at the key Alt takes the focus to. */
-export interface SheetControlWords {
+/** A caption as a dialog of the page shows it: without the desktop's "&", taken apart at the character Alt takes the focus to. */
+export interface CaptionParts {
     caption: string;
     /** caption = before + key + after; key "" for none. */
     before: string;
     key: string;
     after: string;
+}
+
+/** A control of the worksheet dialog. */
+export interface SheetControlWords extends CaptionParts {
     name: string;
     description: string;
 }

@@ -19,7 +19,9 @@ import type {
   SheetView,
   SheetWords,
 } from "./brevanta-core.js";
+import { showCaption } from "./captions.js";
 import type { FeatureHost } from "./features.js";
+import { listKeyTarget } from "./keys.js";
 import { SheetPrint } from "./worksheet-print.js";
 
 // Opens a task code in the page's practice.
@@ -64,18 +66,6 @@ function make<K extends keyof HTMLElementTagNameMap>(tag: K, id?: string): HTMLE
   return element;
 }
 
-// A caption with its Alt key marked, as the desktop underlines it.
-function showCaption(element: HTMLElement, words: SheetControlWords): void {
-  if (!words.key) {
-    element.textContent = words.caption;
-    return;
-  }
-  const key = make("span");
-  key.className = "access-key";
-  key.textContent = words.key;
-  element.replaceChildren(words.before, key, words.after);
-}
-
 // The list of the sheet's tasks: one current task, which Enter, a double
 // click or "Open in practice" opens.
 class TaskList {
@@ -91,37 +81,16 @@ class TaskList {
     list.tabIndex = 0;
     list.addEventListener("keydown", (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
-      const count = this.options.length;
-      const page = Math.max(1, Math.floor(list.clientHeight / Math.max(1, this.options[0]?.offsetHeight ?? 1)) - 1);
-      let to = this.current;
-      switch (e.key) {
-        case "Enter":
-          e.preventDefault();
-          activate?.();
-          return;
-        case "ArrowDown":
-          to += 1;
-          break;
-        case "ArrowUp":
-          to -= 1;
-          break;
-        case "PageDown":
-          to += page;
-          break;
-        case "PageUp":
-          to -= page;
-          break;
-        case "Home":
-          to = 0;
-          break;
-        case "End":
-          to = count - 1;
-          break;
-        default:
-          return;
+      if (e.key === "Enter") {
+        e.preventDefault();
+        activate?.();
+        return;
       }
+      const page = Math.max(1, Math.floor(list.clientHeight / Math.max(1, this.options[0]?.offsetHeight ?? 1)) - 1);
+      const to = listKeyTarget(e.key, this.current, this.options.length, page);
+      if (to === null) return;
       e.preventDefault();
-      this.select(Math.max(0, Math.min(count - 1, to)));
+      this.select(to);
     });
     list.addEventListener("mousedown", (e) => {
       const at = this.options.indexOf((e.target as Element).closest('[role="option"]') as HTMLElement);
