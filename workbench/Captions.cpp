@@ -96,6 +96,30 @@ ShownWords WordsOf(std::span<const ControlWords> window, std::string_view contro
     throw std::out_of_range("no control named " + std::string(control));
 }
 
+Mnemonic SplitMnemonic(std::string_view caption)
+{
+    Mnemonic split;
+    std::string* into = &split.before;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&' || i + 1 == caption.size()) {
+            *into += caption[i];
+            continue;
+        }
+        ++i;
+        if (caption[i] == '&' || !split.key.empty()) {
+            *into += caption[i];
+            continue;
+        }
+        // The whole character, however many bytes UTF-8 gives it.
+        std::size_t end = i + 1;
+        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0u) == 0x80u) ++end;
+        split.key = caption.substr(i, end - i);
+        i = end - 1;
+        into = &split.after;
+    }
+    return split;
+}
+
 std::string AboutWindowDescription()
 {
     // Short lines too, which a screen reader would pass over among the

@@ -43,6 +43,20 @@ ShownWords WordsOf(const ControlWords& words);
 // std::out_of_range for a name the window does not have.
 ShownWords WordsOf(std::span<const ControlWords> window, std::string_view control);
 
+// A caption as the desktop writes it, with "&" before the character that
+// Alt takes the focus to ("&New sheet", "Ö&ffnen"; "&&" shows one "&"),
+// taken apart for a front end that marks that character itself: the text
+// before it, the character and the text after it. A caption without one
+// has it all in `before`.
+struct Mnemonic {
+    std::string before;
+    std::string key; // one character, "" for none
+    std::string after;
+    // The caption as shown, without the marks.
+    std::string Text() const { return before + key + after; }
+};
+Mnemonic SplitMnemonic(std::string_view caption);
+
 // The About window read whole as it opens, the way a screen reader is
 // given it: its name and version, author, purpose and date as sentences.
 std::string AboutWindowDescription();

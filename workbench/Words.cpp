@@ -64,9 +64,11 @@ std::optional<std::string> FileBytes(const std::string& path)
 
 const char* Tr(const char* sentence)
 {
-    if (!catalogInUse) return sentence;
-    const char* translated = catalogInUse->Find(sentence);
-    return translated ? translated : sentence;
+    const char* translated = catalogInUse ? catalogInUse->Find(sentence) : nullptr;
+    if (translated) return translated;
+    // A text marked with its place (NC_) reads as the text alone.
+    const char* place = std::strchr(sentence, '\004');
+    return place ? place + 1 : sentence;
 }
 
 const char* TrN(const char* singular, const char* plural, std::uint64_t n)

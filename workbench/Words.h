@@ -27,10 +27,18 @@ namespace brevanta {
 // pieces of one language do not fit another's grammar, nor another's
 // direction of writing.
 #define N_(text) text
+// A text marked with the place it is shown in, for a word that one place
+// words differently from another in some language ("Entries" of the
+// worksheet window and of the practice window): NC_("WorksheetWindow",
+// "Entries"). It is one literal, the place and the text joined by the
+// separator gettext puts between a msgctxt and its msgid, so that Tr finds
+// it as gettext does; without a translation Tr gives the text alone.
+#define NC_(context, text) context "\004" text
 
 // The sentence in the language of the run, or as written where there is no
-// catalog or no entry for it. Tr(std::string_view) takes only the constants
-// marked with N_, which are whole literals (and so end in a NUL).
+// catalog or no entry for it (without its place, for one marked with NC_).
+// Tr(std::string_view) takes only the constants marked with N_ or NC_,
+// which are whole literals (and so end in a NUL).
 const char* Tr(const char* sentence);
 inline std::string_view Tr(std::string_view marked)
 {

@@ -26,8 +26,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { performance } from "node:perf_hooks";
 import { gzipSync } from "node:zlib";
-import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
 import { serve } from "../../web/tools/serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const [site, repetitionsText = "20"] = process.argv.slice(2);
 if (!site) {
@@ -68,12 +68,7 @@ cpSync(site, work, { recursive: true });
 for (const file of ["bare.html", "bare.js"]) copyFileSync(join(here, file), join(work, file));
 const server = await serve(work, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({
-  executablePath: process.env.BREVANTA_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage"],
-});
+const browser = await launchChromium();
 
 // Milliseconds from the navigation to the grid "Result" in the tree, in a
 // new context with `storage` in its local storage.

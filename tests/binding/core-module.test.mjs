@@ -66,6 +66,32 @@ assert.deepEqual(session.keyPress("rows1", "x", false, false), { typed: true, ke
 assert.equal(session.grid("m7"), null);
 assert.notEqual(session.setBoxText("rows7", "1").error, "");
 
+// --- practice ----------------------------------------------------------------
+
+const practice = core.startPractice(session);
+const practiceMethods = declaredMethods("Practice");
+for (const name of practiceMethods) assert.equal(typeof practice[name], "function", `practice has ${name}`);
+const practiceOffered = Object.getOwnPropertyNames(Object.getPrototypeOf(practice)).filter((n) => !embindOwn.has(n));
+for (const name of practiceOffered) assert.ok(practiceMethods.has(name), `brevanta-core.d.ts declares Practice.${name}`);
+assert.deepEqual(practice.openCode("22D6VY8Q").announcements, ["Task 22D6VY8Q opened."]);
+assert.deepEqual(practice.grid("factor1").cells, [["-9", "5", "4"], ["5", "-7", "7"]]);
+for (const [col, row, text] of [[0, 0, "-46"], [1, 0, "86"], [0, 1, "5"], [1, 1, "21"]])
+    assert.equal(practice.setCellText(col, row, text).error, "");
+assert.deepEqual(practice.check().announcements, ["3 of 4 cells right. Wrong: row 2, column 1. Score: 0 of 1 task solved."]);
+assert.deepEqual(practice.grid("answer").marks, [["right", "right"], ["wrong", "right"]]);
+assert.deepEqual(practice.grid("answer").notes[1], ["wrong", "right"]);
+assert.equal(practice.view().showStepsEnabled, true);
+assert.deepEqual(practice.keyPress("answer", "x", false, false), { typed: true, kept: false, selectAll: false });
+assert.equal(practice.grid("nothing"), null);
+assert.deepEqual(practice.showSteps().announcements, ["Result 2 by 2 ready, 36 lines in the log"]);
+assert.equal(session.logLines()[session.log().selected].text, "Now at row 1, col 0");
+const words = core.practiceWords();
+assert.deepEqual(words.controls.newTask, { caption: "New task", before: "", key: "N", after: "ew task", name: "New task", description: "" });
+assert.equal(words.controls.codeEntry.name, "Open a task code");
+assert.deepEqual(words.ranges, ["0 to 9", "-9 to 9", "-99 to 99"]);
+assert.equal(words.menuEntry, "Practice\u2026");
+practice.delete();
+
 // --- words and colours -------------------------------------------------------
 
 assert.equal(core.windowWords("main").butGo.caption, "Do it!");
@@ -75,6 +101,13 @@ assert.deepEqual(core.boxItems(), ["1", "2", "3", "4", "5", "6", "7", "8", "9"])
 const light = core.coloursFor("#f0f0f0", "#ffffff");
 assert.equal(light.stat1, "#0000ff");
 assert.equal(light.zilLine2, "#ff0000");
+assert.deepEqual([light.rightFrame, light.rightTint, light.rightSign], ["#1e5c1e", "#d4eecc", "#1e5c1e"]);
+assert.deepEqual([light.wrongFrame, light.wrongTint, light.wrongSign], ["#9c1c00", "#ffd8cc", "#9c1c00"]);
+// On a dark page the frames lighten to stand out from the grid; the signs
+// stay dark on their light tints.
+const darkPage = core.coloursFor("#202020", "#181818");
+assert.notEqual(darkPage.rightFrame, "#1e5c1e");
+assert.equal(darkPage.rightSign, "#1e5c1e");
 assert.notEqual(core.coloursFor("#202020", "#202020").stat1, "#0000ff");
 assert.equal(core.coloursFor("blue", "#ffffff"), null);
 assert.deepEqual(core.menuWords(), { caption: "Menu" });
@@ -107,11 +140,39 @@ assert.equal(german.Memo1.name, "Rechenweg");
 assert.equal(core.errorBox().caption, "Brevanta");
 assert.deepEqual(core.menuWords(), { caption: "Menü" });
 assert.equal(core.shortcutText("Control+Shift+C"), "Strg+Umschalt+C");
+const germanPractice = core.practiceWords().controls;
+assert.deepEqual([germanPractice.showSteps.before, germanPractice.showSteps.key, germanPractice.showSteps.after], ["", "R", "echenweg zeigen"]);
+assert.deepEqual([germanPractice.openCode.before, germanPractice.openCode.key, germanPractice.openCode.after], ["Ö", "f", "fnen"]);
+assert.equal(germanPractice.answer.name, "Dein Produkt");
 const inGerman = core.startSession().session;
 assert.match(inGerman.label("stat1"), /^Diese Zahlen sind gleich/);
 assert.match(inGerman.butGoClick().announcements[0], /81/);
 assert.equal(inGerman.logLines()[0].text, "Jetzt bei Zeile 0, Spalte 0");
 inGerman.delete();
+
+// --- the worksheet -----------------------------------------------------------
+
+const sheetMethods = declaredMethods("SheetSession");
+const sheetStart = core.startSheet(0x12345678, 0x9abcdef0);
+assert.equal(sheetStart.outcome.error, "");
+const sheet = sheetStart.sheet;
+for (const name of sheetMethods) assert.equal(typeof sheet[name], "function", `a sheet has ${name}`);
+for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(sheet)).filter((n) => !embindOwn.has(n)))
+    assert.ok(sheetMethods.has(name), `brevanta-core.d.ts declares SheetSession.${name}`);
+const view = sheet.view();
+assert.equal(view.tasks.length, 10);
+assert.equal(view.codeLine, `Arbeitsblattcode: ${view.code}`);
+assert.equal(sheet.setChoices({ ...view.choices, tasks: 41 }).error, "Ein Arbeitsblatt hat 1 bis 40 Aufgaben, nicht 41.");
+const quiz = sheet.quiz("7b");
+assert.ok(quiz.bytes instanceof Uint8Array);
+assert.match(new TextDecoder().decode(quiz.bytes), /^<\?xml version="1.0" encoding="UTF-8"\?>\n<quiz>/);
+assert.equal(quiz.fileName, `Arbeitsblatt ${view.code}.xml`);
+assert.equal(sheet.printed("7b").sheet.tasks[9].number, "10.");
+const sheetWords = core.sheetWords();
+assert.equal(sheetWords.controls.openSheetCode.caption, "Öffnen");
+assert.deepEqual([sheetWords.controls.openSheetCode.before, sheetWords.controls.openSheetCode.key], ["Ö", "f"]);
+assert.deepEqual(sheetWords.ranges, ["0 bis 9", "-9 bis 9", "-99 bis 99"]);
+sheet.delete();
 session.delete();
 
 console.log("The core's module answers as brevanta-core.d.ts declares");

@@ -108,6 +108,25 @@ test("Do it! writes the product and its 81 log lines; a selected line marks its 
     assert.equal(find(tree, { role: "textbox", name: "Matrix 1, row 1, column 1" }).value, "25");
   }));
 
+test("Copy to Matrix 1 and 2 keep the focus on their button, as on the desktop; the copied cell is entered selected", () =>
+  withPage({}, async (_, page) => {
+    await click(page, "#butGo");
+    await click(page, "#Button2");
+    let tree = await axTree(page);
+    assert.equal(focused(tree).name, "Copy to Matrix 2");
+    assert.deepEqual(values(gridRows(tree, "Matrix 2"))[2].slice(1), ["13", "9"]);
+    // Pressed again from the keyboard: it copies again, nothing is typed.
+    await type(page, [" "]);
+    tree = await axTree(page);
+    assert.equal(focused(tree).name, "Copy to Matrix 2");
+    assert.equal(find(tree, { role: "textbox", name: "Matrix 2, row 1, column 1" }).value, "25");
+    // Back in the grid, a cell is entered with its text selected: typing
+    // replaces it.
+    await click(page, "#m2 [role=row]:nth-child(1) [role=gridcell]:nth-child(2)");
+    await type(page, ["7"]);
+    assert.equal(find(await axTree(page), { role: "textbox", name: "Matrix 2, row 1, column 2" }).value, "7");
+  }));
+
 test("a typed digit replaces a box's text and flips the verdict; Do it! follows, and the flip is said once", () =>
   withPage({}, async (_, page) => {
     await click(page, "#cols1-edit");

@@ -279,6 +279,12 @@ val ColoursFor(const std::string& window, const std::string& field)
         object.set("markFrame", ToCss(colours.markFrame));
         object.set("markTint", ToCss(designed::kMarkTint));
         object.set("markText", ToCss(designed::kMarkText));
+        object.set("rightFrame", ToCss(colours.rightFrame));
+        object.set("rightTint", ToCss(designed::kRightTint));
+        object.set("rightSign", ToCss(designed::kRightFrame));
+        object.set("wrongFrame", ToCss(colours.wrongFrame));
+        object.set("wrongTint", ToCss(designed::kWrongTint));
+        object.set("wrongSign", ToCss(designed::kWrongFrame));
         return object;
     });
 }

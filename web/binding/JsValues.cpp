@@ -1,5 +1,7 @@
 #include "web/binding/JsValues.h"
 
+#include "workbench/Captions.h"
+
 namespace brevanta::web {
 
 using emscripten::val;
@@ -48,6 +50,15 @@ val ToJs(const GridView& grid)
     object.set("editorName", grid.editorName);
     object.set("mark", ToJs(grid.mark));
     return object;
+}
+
+void SetCaptionParts(val& object, std::string_view caption)
+{
+    const Mnemonic split = SplitMnemonic(caption);
+    object.set("caption", split.Text());
+    object.set("before", split.before);
+    object.set("key", split.key);
+    object.set("after", split.after);
 }
 
 } // namespace brevanta::web

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevanta::web {
@@ -17,6 +18,11 @@ emscripten::val Strings(const std::vector<std::string>& texts);
 emscripten::val ToJs(const Outcome& outcome);
 emscripten::val ToJs(const std::optional<CellMark>& mark);
 emscripten::val ToJs(const GridView& grid);
+// Sets a control's caption on `object` as a dialog of the page shows it:
+// "caption" without the desktop's "&", and "before", "key" and "after",
+// the caption taken apart at the character Alt takes the focus to
+// (SplitMnemonic).
+void SetCaptionParts(emscripten::val& object, std::string_view caption);
 
 // Any call from the page: what it throws is handed back as an outcome, as
 // for the session's handlers, and never leaves as a JavaScript exception.

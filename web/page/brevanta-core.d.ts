@@ -254,6 +254,18 @@ export interface ProgramColours {
     /** The tint behind a marked cell's text, and that text's colour. */
     markTint: string;
     markText: string;
+    /**
+     * A practice check's cells: the frame, the tint and the sign (tick or
+     * cross) of a right one, of a wrong one. The text and the sign stand on
+     * the tint: the text in markText, the sign in its designed dark colour;
+     * the frame borders the grid too and stands out from a dark one.
+     */
+    rightFrame: string;
+    rightTint: string;
+    rightSign: string;
+    wrongFrame: string;
+    wrongTint: string;
+    wrongSign: string;
 }
 
 // --- The menu (web/binding/MenuBinding.cpp) ---------------------------------
@@ -413,6 +425,268 @@ export interface TransferModule {
     clipboardRefused(session: Session, reading: boolean, reason: string, pasteKeys: string): Outcome;
 }
 export interface BrevantaCore extends TransferModule {}
+// --- Practice (web/binding/PracticeBinding.cpp) -----------------------------
+
+/** A control of the practice window, in the language in use. */
+export interface PracticeControlWords {
+    /** What it shows, without the mnemonic's mark: "New task". A control that a label introduces (a box, the code entry, a grid) shows it in that label: "Rows of matrix 1:". */
+    caption: string;
+    /** The caption taken apart at its mnemonic, the character Alt takes the focus to: "" + "N" + "ew task". `key` is "" for none; `before` then holds it all. */
+    before: string;
+    key: string;
+    after: string;
+    /** Its accessible name: the caption where that says it plainly, else its own ("Open a task code" for "Open a code:"). */
+    name: string;
+    description: string;
+}
+
+/** The practice window's words. */
+export interface PracticeWords {
+    /** By control: PracticeWindow (the title), taskBox, taskRows1, taskInner, taskCols2, taskRange, newTask, codeEntry, openCode, factor1, times ("x"), factor2, equals ("="), answer, check, showSteps, worksheet. */
+    controls: Record<string, PracticeControlWords>;
+    /** The items of the range box, in the order of a task's range index: "0 to 9", "-9 to 9", "-99 to 99". */
+    ranges: string[];
+    /** What the empty code entry shows: "8 characters". */
+    codeEntryHint: string;
+    /** The main window's menu entry: "Practice…". */
+    menuEntry: string;
+}
+
+/** The practice window beside its grids. */
+export interface PracticeView {
+    /** Grows whenever another task is in the grids: set the boxes to the task's sizes and range then, and only then. */
+    task: number;
+    rows1: number;
+    inner: number;
+    cols2: number;
+    /** The index of the task's range in PracticeWords.ranges. */
+    range: number;
+    /** "22D6VY8Q" */
+    code: string;
+    /** "Task code: 22D6VY8Q" */
+    codeLine: string;
+    /** Why the code typed last opens no task, "" when it opened one. */
+    codeMessage: string;
+    /** The last check of this task: "3 of 4 cells right", "" before one. */
+    verdict: string;
+    /** "Wrong: row 2, column 1.", "" when none. */
+    wrongCells: string;
+    /** "Score: 0 of 1 task solved" */
+    score: string;
+    /** "Show the steps" has a wrong cell to show. */
+    showStepsEnabled: boolean;
+}
+
+/** A grid of the practice window: "factor1", "factor2" or "answer" (the student's product). */
+export type PracticeGridName = "factor1" | "factor2" | "answer";
+
+/** A practice grid as it stands; for the product, what the last check said of each cell until it changed. */
+export interface PracticeGridView extends GridView {
+    /** How a cell is drawn: "right", "wrong" or "" for a cell not checked. marks[row][col]. */
+    marks: ("right" | "wrong" | "")[][];
+    /** The verdict in words, said with the cell: "right", "wrong: empty", ...; "" for a cell not checked. */
+    notes: string[][];
+}
+
+/** Practice over the page's workbench: the calls of the practice window. Re-read view() and the grids after each. */
+export interface Practice {
+    /** "New task" with the sizes chosen (1 to 9) and the range's index. */
+    newTask(rows1: number, inner: number, cols2: number, range: number): Outcome;
+    /** "Open a code". A code that opens no task is said (announcements) and shown (view().codeMessage); the task stays. */
+    openCode(code: string): Outcome;
+    /** "Check": the verdict, the wrong cells and the score are said. */
+    check(): Outcome;
+    /** "Show the steps": the task into the main window (one step of its history), "Do it!", and the line that starts the first wrong cell selected. Re-read the main window. */
+    showSteps(): Outcome;
+    /** The student changed the text of a visible cell of the product (every keystroke). */
+    setCellText(col: number, row: number, text: string): Outcome;
+    /** The student moved a grid's current cell; clamped into its extent. */
+    setCurrentCell(grid: PracticeGridName, col: number, row: number): Outcome;
+    /** A key pressed in a grid, as Session.keyPress takes it: the product takes what the main window's matrices take, the factors nothing. null when the core has no memory left. */
+    keyPress(grid: PracticeGridName, key: string, ctrl: boolean, meta: boolean): KeyVerdict | null;
+    view(): PracticeView;
+    grid(name: PracticeGridName): PracticeGridView;
+    /** Frees it (the page never needs to). */
+    delete(): void;
+}
+
+export interface PracticeModule {
+    /** null only when the core has no memory left to answer. */
+    practiceWords(): PracticeWords | null;
+    /** Practice over `session`'s workbench, with a new 3 by 3 times 3 by 3 task of digits; null only when the core has no memory left. */
+    startPractice(session: Session): Practice | null;
+}
+export interface BrevantaCore extends PracticeModule {}
+
+// --- Worksheets ----------------------------------------------------------------
+// The worksheet dialog: a sheet of tasks for a class, its code, its quiz for
+// Moodle and what its printed pages hold (web/binding/SheetBinding.cpp).
+
+/** What a sheet is made of, as the dialog's controls choose it. */
+export interface SheetChoices {
+    /** The number of tasks, limits.minTasks to limits.maxTasks. */
+    tasks: number;
+    /** Each task with sizes of its own; rows1, inner and cols2 then do not count. */
+    mixed: boolean;
+    /** Rows of matrix 1, its columns (the rows of matrix 2), columns of matrix 2: each 1 to limits.maxSize. */
+    rows1: number;
+    inner: number;
+    cols2: number;
+    /** The range of the entries, an index into SheetWords.ranges. */
+    range: number;
+    answerKey: boolean;
+}
+
+/** The sheet on show. */
+export interface SheetView {
+    choices: SheetChoices;
+    /** "7KX2M9PQ4R" */
+    code: string;
+    /** "Sheet code: 7KX2M9PQ4R", as the dialog shows it. */
+    codeLine: string;
+    /** The task list's entries: "Task 3: 2 by 3 times 3 by 2, code 22D6VY8Q". */
+    tasks: string[];
+    /** Each task's own code, which opens it in practice. */
+    taskCodes: string[];
+}
+
+export interface SheetCodeOutcome {
+    /** Why the code opens no sheet, shown beside its box ("" when it opened one); the sheet on show stays. */
+    refusal: string;
+    outcome: Outcome;
+}
+
+export interface QuizDownload {
+    /** The quiz file, byte for byte the desktop's for the same sheet, title and language. */
+    bytes: Uint8Array<ArrayBuffer>;
+    /** The name it is offered under: "Worksheet 7KX2M9PQ4R.xml". */
+    fileName: string;
+    /** Said once the file is handed to the browser. */
+    outcome: Outcome;
+}
+
+/** A matrix as printed: its entries by row; "" is a blank cell to fill in by hand. */
+export interface PrintedMatrix {
+    rows: number;
+    cols: number;
+    entries: string[][];
+    /** Each column at least as wide as this text ("" for no more than its entries). */
+    room: string;
+}
+
+/** A task ("7.", "Task code: 22D6VY8Q", factor, factor, blank grid) or its product in the key (one matrix). */
+export interface PrintedTask {
+    number: string;
+    code: string;
+    matrices: PrintedMatrix[];
+}
+
+export interface PrintedSheet {
+    title: string;
+    /** At the top of every task page. */
+    nameLine: string;
+    tasks: PrintedTask[];
+    /** "" and no key when the sheet has none. */
+    keyHeading: string;
+    key: PrintedTask[];
+    /** At the foot of every page. */
+    codeLine: string;
+    /** The signs between a task's matrices: "×" and "=". */
+    times: string;
+    equals: string;
+    /** The name the browser is to offer its PDF of the sheet under: "Worksheet 7KX2M9PQ4R". */
+    documentName: string;
+}
+
+export interface PrintedOutcome {
+    /** Absent when the title cannot be printed (outcome says why). */
+    sheet?: PrintedSheet;
+    outcome: Outcome;
+}
+
+/** The worksheet dialog's sheet. No call throws; re-read view() after each. */
+export interface SheetSession {
+    /** The sheet on show; only an outcome when the core has no memory left. */
+    view(): SheetView;
+    /** The sheet of new choices, with the same seed (the same choices give the same sheet back). */
+    setChoices(choices: SheetChoices): Outcome;
+    /** "New sheet": other tasks for the same choices; the entropy as two 32-bit halves. */
+    newSheet(entropyHigh: number, entropyLow: number): Outcome;
+    /** "Open a sheet code": the sheet of a typed code and its choices, or why not. */
+    openCode(typed: string): SheetCodeOutcome;
+    /** Why the title box cannot hold `typed` ("" when it can). */
+    titleRefusal(typed: string): string;
+    /** The Moodle quiz under the title as typed. */
+    quiz(title: string): QuizDownload;
+    /** What the printed sheet holds under the title as typed. */
+    printed(title: string): PrintedOutcome;
+    delete(): void;
+}
+
+export interface SheetStart {
+    /** null only when the core could not start one; outcome says why. */
+    sheet: SheetSession | null;
+    outcome: Outcome;
+}
+
+/** A caption as a dialog of the page shows it: without the desktop's "&", taken apart at the character Alt takes the focus to. */
+export interface CaptionParts {
+    caption: string;
+    /** caption = before + key + after; key "" for none. */
+    before: string;
+    key: string;
+    after: string;
+}
+
+/** A control of the worksheet dialog. */
+export interface SheetControlWords extends CaptionParts {
+    name: string;
+    description: string;
+}
+
+/** "Page 2 of 5" in pieces, in the language's order, for the browser's page counters. */
+export interface PageOfPagesPiece {
+    kind: "text" | "page" | "pages";
+    /** For kind "text". */
+    text: string;
+}
+
+export interface SheetWords {
+    /**
+     * By control: WorksheetWindow (the title), worksheetEntry (the main menu's entry), sheetGroup,
+     * sheetTasksLabel, sheetTasks, sheetMixed, sheetFixed, sheetRows1Label, sheetRows1,
+     * sheetInnerLabel, sheetInner, sheetCols2Label, sheetCols2, sheetRangeLabel, sheetRange,
+     * sheetTitleLabel, sheetTitle (caption: what it shows while empty), sheetKey, newSheet,
+     * sheetCodeEntryLabel, sheetCodeEntry (caption: shown while empty), openSheetCode,
+     * taskListLabel, taskList, openTask, printSheet, exportPdf, exportQuiz, downloadQuiz.
+     */
+    controls: Record<string, SheetControlWords>;
+    /** The ranges of the entries, by SheetChoices.range: "0 to 9", "-9 to 9", "-99 to 99". */
+    ranges: string[];
+    pageOfPages: PageOfPagesPiece[];
+    limits: { minTasks: number; maxTasks: number; maxSize: number; codeLength: number };
+    /** The printed sheet's sizes in points; writingRows in line spacings between a task's rows. */
+    sizes: {
+        title: number;
+        nameLine: number;
+        taskNumber: number;
+        taskEntries: number;
+        keyHeading: number;
+        keyNumber: number;
+        keyEntries: number;
+        taskCode: number;
+        footer: number;
+        writingRows: number;
+    };
+}
+
+export interface SheetModule {
+    /** A worksheet of the default choices, its seed drawn from the entropy's two 32-bit halves. */
+    startSheet(entropyHigh: number, entropyLow: number): SheetStart;
+    /** The worksheet dialog's words in the language in use; null only when the core has no memory left. */
+    sheetWords(): SheetWords | null;
+}
+export interface BrevantaCore extends SheetModule {}
 
 export default function createBrevantaCore(options?: {
     /** The .wasm file's bytes, to load it without fetching (tests under Node). */

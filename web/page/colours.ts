@@ -36,6 +36,12 @@ export function followColours(
     root.style.setProperty("--mark-frame", colours.markFrame);
     root.style.setProperty("--mark-tint", colours.markTint);
     root.style.setProperty("--mark-text", colours.markText);
+    root.style.setProperty("--right-frame", colours.rightFrame);
+    root.style.setProperty("--right-tint", colours.rightTint);
+    root.style.setProperty("--right-sign", colours.rightSign);
+    root.style.setProperty("--wrong-frame", colours.wrongFrame);
+    root.style.setProperty("--wrong-tint", colours.wrongTint);
+    root.style.setProperty("--wrong-sign", colours.wrongSign);
   };
   apply();
   for (const query of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(prefers-contrast: more)"])

@@ -14,6 +14,10 @@ export interface GridActions {
   // event's inputType says how (typed, cut, pasted, dropped).
   edit(col: number, row: number, text: string, inputType: string): void;
   judge: KeyJudge;
+  // Marks a cell with what a feature says of it beyond the core's grid (a
+  // practice check's verdict), each time the cell is shown; `editor` is the
+  // edit field when it stands in the cell.
+  decorate?(cell: HTMLElement, col: number, row: number, editor: HTMLInputElement | null): void;
 }
 
 const kPitchY = 25; // a row and the line after it
@@ -102,6 +106,7 @@ export class GridView {
     cell.classList.toggle("current", current);
     cell.classList.toggle("marked", mark !== null && (mark.col < 0 || mark.col === col) && (mark.row < 0 || mark.row === row));
     cell.setAttribute("aria-selected", current ? "true" : "false");
+    this.actions.decorate?.(cell, col, row, this.editor && current ? this.editor : null);
     if (this.editor && current) {
       // The edit field stands in the cell and says it all.
       cell.removeAttribute("aria-label");

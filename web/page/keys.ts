@@ -27,3 +27,34 @@ export function textKept(judge: KeyJudge, text: string, onSelectAll: () => void 
   }
   return kept;
 }
+
+// Where a list's keys take its current item: the arrows one on, Page Up
+// and Down `page` items, Home and End the ends, clamped into the list; from
+// no current item yet (-1), an arrow goes to the first. null for any
+// other key, and in an empty list.
+export function listKeyTarget(key: string, at: number, count: number, page: number): number | null {
+  let to: number;
+  switch (key) {
+    case "ArrowDown":
+      to = at < 0 ? 0 : at + 1;
+      break;
+    case "ArrowUp":
+      to = at < 0 ? 0 : at - 1;
+      break;
+    case "PageDown":
+      to = at + page;
+      break;
+    case "PageUp":
+      to = at - page;
+      break;
+    case "Home":
+      to = 0;
+      break;
+    case "End":
+      to = count - 1;
+      break;
+    default:
+      return null;
+  }
+  return count === 0 ? null : Math.max(0, Math.min(count - 1, to));
+}

@@ -14,8 +14,10 @@ import { addFilesFeature } from "./files.js";
 import { GridView } from "./grid.js";
 import { addHistoryFeature } from "./history.js";
 import { ProgramMenu } from "./menu.js";
+import { addPracticeFeature, openPracticeTask, setPracticeWorksheetOpener } from "./practice.js";
 import { LogView } from "./steplog.js";
 import { addTransferFeature } from "./transfer.js";
+import { addWorksheetFeature } from "./worksheet.js";
 import { drawZilLine, Edge } from "./zilline.js";
 
 const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -203,7 +205,9 @@ async function start(): Promise<void> {
   // Copy and paste:
   addTransferFeature(host);
   // Practice:
+  addPracticeFeature(host);
   // Worksheets:
+  setPracticeWorksheetOpener(addWorksheetFeature(host, openPracticeTask));
   // Undo and redo, files, the remembered state:
   addFilesFeature(host, addHistoryFeature(host));
   page.start();

@@ -4,6 +4,7 @@
 // Ctrl+click on the selected line, or Ctrl+Space, clears the selection.
 
 import type { LogLine, LogState } from "./core.js";
+import { listKeyTarget } from "./keys.js";
 
 export interface LogActions {
   select(index: number): void;
@@ -108,34 +109,10 @@ export class LogView {
     if (count === 0 || event.altKey || event.metaKey) return;
     const page = Math.max(1, Math.floor(this.element.clientHeight / kItemHeight) - 1);
     const at = this.current;
-    let to: number;
-    switch (event.key) {
-      case "ArrowDown":
-        to = at < 0 ? 0 : at + 1;
-        break;
-      case "ArrowUp":
-        to = at < 0 ? 0 : at - 1;
-        break;
-      case "PageDown":
-        to = at + page;
-        break;
-      case "PageUp":
-        to = at - page;
-        break;
-      case "Home":
-        to = 0;
-        break;
-      case "End":
-        to = count - 1;
-        break;
-      case " ":
-        to = at < 0 ? 0 : at;
-        break;
-      default:
-        return;
-    }
+    // Space selects the line the keyboard is on, or the first.
+    const to = event.key === " " ? Math.max(0, at) : listKeyTarget(event.key, at, count, page);
+    if (to === null) return;
     event.preventDefault();
-    to = Math.max(0, Math.min(count - 1, to));
     this.actions.select(to);
   }
 

@@ -31,7 +31,9 @@ const site = args.site;
 mkdirSync(join(site, "icons"), { recursive: true });
 
 const copy = (from, to) => copyFileSync(from, join(site, to));
-for (const file of ["style.css", "manifest.webmanifest"]) copy(join(args.page, file), file);
+// Every style sheet: the window's, and those of the features' dialogs.
+const styles = readdirSync(args.page).filter((file) => file.endsWith(".css"));
+for (const file of [...styles, "manifest.webmanifest"]) copy(join(args.page, file), file);
 // A module that holds only types compiles to nothing and is never loaded.
 const modules = readdirSync(args.scripts)
   .filter((file) => file.endsWith(".js") && file !== "sw.js")

@@ -91,11 +91,4 @@ QComboBox* SizeBox(const char* name, QWidget* parent)
     return box;
 }
 
-QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent)
-{
-    QComboBox* box = SizeBox(name, parent);
-    box->setAccessibleName(QCoreApplication::translate(context, accessibleName));
-    return box;
-}
-
 } // namespace brevanta

@@ -23,9 +23,5 @@ QComboBox* ChoiceBox(const char* name, QWidget* parent);
 
 // A drop-down list of the sizes 1 to 9, named `name`.
 QComboBox* SizeBox(const char* name, QWidget* parent);
-// The same, read out by the translation of `accessibleName` in the catalog
-// context `context` (the caller marks the text with QT_TRANSLATE_NOOP in
-// that context).
-QComboBox* SizeBox(const char* name, const char* context, const char* accessibleName, QWidget* parent);
 
 } // namespace brevanta

@@ -5,6 +5,7 @@
 #include "windows/base/PaperOutput.h"
 #include "workbench/Exceptions.h"
 #include "workbench/PaperWords.h"
+#include "workbench/worksheet/SheetPrint.h"
 #include "workbench/worksheet/SheetWords.h"
 #include "workbench/worksheet/Worksheet.h"
 
@@ -12,7 +13,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -20,39 +20,14 @@ namespace brevanta {
 
 namespace {
 
-// The entries of the tasks: as large as on a printed textbook page, smaller
-// only for a task too wide for the paper (nine columns of two-digit entries).
-constexpr double kTaskPoints = 11;
-constexpr double kKeyPoints = 10;
-constexpr double kSmallestPoints = 4;
-// Rows of a task this many lines apart: room to write the product by hand,
-// and the factors' rows level with the rows of the grid to fill in.
-constexpr double kWritingRows = 1.9;
+const SheetPrintSizes& kSizes = kSheetPrintSizes;
 
-PageRows Entries(const std::vector<std::int32_t>& values, int rows, int cols)
+PageRows Rows(const PrintedMatrix& matrix)
 {
-    PageRows page(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            page[static_cast<std::size_t>(r)] << QString::number(values[static_cast<std::size_t>(r * cols + c)]);
-    return page;
-}
-
-PageRows Blank(int rows, int cols)
-{
-    return PageRows(static_cast<std::size_t>(rows), QStringList(cols, QString()));
-}
-
-// Room in each blank cell for the longest product entry the task's sizes
-// and range can give, and a digit more, as handwriting is larger than print.
-// The same for every task of a shape, so the grid gives nothing away.
-QString ProductRoom(const TaskSpec& spec)
-{
-    const long long most = std::max(std::llabs(LowestEntry(spec.range)), std::llabs(HighestEntry(spec.range)));
-    const std::string bound = std::to_string(most * most * spec.inner);
-    const bool signedEntries = LowestEntry(spec.range) < 0;
-    return QString(signedEntries ? QStringLiteral("-") : QString())
-        + QString(static_cast<qsizetype>(bound.size() + 1), QLatin1Char('0'));
+    PageRows rows(static_cast<std::size_t>(matrix.rows));
+    for (int r = 0; r < matrix.rows; ++r)
+        for (int c = 0; c < matrix.cols; ++c) rows[static_cast<std::size_t>(r)] << Text(matrix.Entry(r, c));
+    return rows;
 }
 
 // A task or an answer key entry on the page: its number and task code on a
@@ -75,11 +50,18 @@ struct Fonts {
     QFont code;
 };
 
-Piece MakePiece(const Page& page, const Fonts& fonts, int number, const std::string& code, Equation equation,
-                double points)
+// The task's matrices, their rows `rowLines` line spacings apart (0: as a
+// matrix is usually set).
+Piece MakePiece(const Page& page, const Fonts& fonts, const PrintedTask& task, double points, double rowLines)
 {
-    Piece piece{Text(TaskNumber(number)), Text(PrintedTaskCode(code)), std::move(equation)};
-    piece.equation.Fit(page, page.Width(), points, kSmallestPoints);
+    std::vector<MatrixBlock> blocks;
+    for (const PrintedMatrix& matrix : task.matrices) {
+        MatrixBlock& block = blocks.emplace_back(Rows(matrix));
+        if (!matrix.room.empty()) block.SetColumnRoom(Text(matrix.room));
+        if (rowLines > 0) block.SetRowSpacing(rowLines);
+    }
+    Piece piece{Text(task.number), Text(task.code), Equation(std::move(blocks))};
+    piece.equation.Fit(page, page.Width(), points, kSizes.smallestEntries);
     const QFontMetricsF numberMetrics = page.Metrics(fonts.number);
     const QFontMetricsF codeMetrics = page.Metrics(fonts.code);
     piece.headingHeight = numberMetrics.lineSpacing() + page.Mm(1.5);
@@ -152,11 +134,9 @@ int PlaceOnShelves(std::vector<Piece>& pieces, int firstPage, double firstTop, d
 // the tasks still start on the first page.
 std::unique_ptr<QTextLayout> TitleLines(const QString& title, QPaintDevice& device, double width, double most)
 {
-    constexpr double kTitlePoints = 15;
-    constexpr double kSmallestTitlePoints = 8;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (double points = kTitlePoints;; --points) {
+    for (double points = kSizes.title;; --points) {
         auto lines = std::make_unique<QTextLayout>(title, PageFont(points, true), &device);
         lines->setTextOption(option);
         lines->setCacheEnabled(true);
@@ -168,7 +148,7 @@ std::unique_ptr<QTextLayout> TitleLines(const QString& title, QPaintDevice& devi
             height += line.height();
         }
         lines->endLayout();
-        if (height <= most || points <= kSmallestTitlePoints) return lines;
+        if (height <= most || points <= kSizes.smallestTitle) return lines;
     }
 }
 
@@ -180,47 +160,31 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
     QPainter painter;
     if (!painter.begin(&device)) throw Exception(std::string(Tr(kCannotPaint)));
 
-    const QFont footerFont = PageFont(8);
+    const PrintedSheet printed = MakePrintedSheet(sheet, title.toStdString());
+    const QFont footerFont = PageFont(kSizes.footer);
     const QFontMetricsF footerMetrics = page.Metrics(footerFont);
     const double bottom = page.Height() - 2.5 * footerMetrics.lineSpacing();
-    const QFont nameFont = PageFont(10);
-    const QFont headingFont = PageFont(14, true);
+    const QFont nameFont = PageFont(kSizes.nameLine);
+    const QFont headingFont = PageFont(kSizes.keyHeading, true);
     const double nameTop = page.Metrics(nameFont).lineSpacing() + page.Mm(5);
-    const std::unique_ptr<QTextLayout> titleLines = TitleLines(Text(SheetTitle(title.toStdString())), device,
-                                                               page.Width(), page.Height() / 3);
+    const std::unique_ptr<QTextLayout> titleLines = TitleLines(Text(printed.title), device, page.Width(),
+                                                               page.Height() / 3);
     const double titleTop = nameTop + titleLines->boundingRect().height() + page.Mm(6);
     const double keyTop = page.Metrics(headingFont).lineSpacing() + page.Mm(6);
 
     // The tasks: each its matrices and an empty grid to fill in.
-    const Fonts taskFonts{PageFont(kTaskPoints, true), PageFont(8)};
+    const Fonts taskFonts{PageFont(kSizes.taskNumber, true), PageFont(kSizes.taskCode)};
     std::vector<Piece> tasks;
-    const std::vector<SheetTask>& sheetTasks = sheet.tasks;
-    tasks.reserve(sheetTasks.size());
-    for (std::size_t i = 0; i < sheetTasks.size(); ++i) {
-        const Task& task = sheetTasks[i].task;
-        const TaskSpec& spec = task.spec;
-        std::vector<MatrixBlock> blocks{MatrixBlock(Entries(task.factor1, spec.rows1, spec.inner)),
-                                        MatrixBlock(Entries(task.factor2, spec.inner, spec.cols2)),
-                                        MatrixBlock(Blank(spec.rows1, spec.cols2))};
-        blocks[2].SetColumnRoom(ProductRoom(spec));
-        for (MatrixBlock& block : blocks) block.SetRowSpacing(kWritingRows);
-        tasks.push_back(MakePiece(page, taskFonts, static_cast<int>(i + 1), sheetTasks[i].code,
-                                  Equation(std::move(blocks)), kTaskPoints));
-    }
+    tasks.reserve(printed.tasks.size());
+    for (const PrintedTask& task : printed.tasks)
+        tasks.push_back(MakePiece(page, taskFonts, task, kSizes.taskEntries, kSizes.writingRows));
     const int taskPages = PlaceOnShelves(tasks, 0, titleTop, nameTop, {page.Width(), bottom, page.Mm(12), page.Mm(8)});
 
     // The answer key, from a page of its own: each task's product.
-    const Fonts keyFonts{PageFont(kKeyPoints, true), PageFont(8)};
+    const Fonts keyFonts{PageFont(kSizes.keyNumber, true), PageFont(kSizes.taskCode)};
     std::vector<Piece> key;
-    if (sheet.settings.answerKey) {
-        key.reserve(sheetTasks.size());
-        for (std::size_t i = 0; i < sheetTasks.size(); ++i) {
-            const Task& task = sheetTasks[i].task;
-            std::vector<MatrixBlock> blocks{MatrixBlock(Entries(task.product, task.spec.rows1, task.spec.cols2))};
-            key.push_back(MakePiece(page, keyFonts, static_cast<int>(i + 1), sheetTasks[i].code,
-                                    Equation(std::move(blocks)), kKeyPoints));
-        }
-    }
+    key.reserve(printed.key.size());
+    for (const PrintedTask& task : printed.key) key.push_back(MakePiece(page, keyFonts, task, kSizes.keyEntries, 0));
     const int keyPages = key.empty()
         ? 0
         : PlaceOnShelves(key, taskPages, keyTop, 0, {page.Width(), bottom, page.Mm(10), page.Mm(6)});
@@ -232,22 +196,21 @@ int PrintWorksheet(const Worksheet& sheet, const QString& title, QPagedPaintDevi
         if (number > 0 && !device.newPage()) throw Exception(std::string(Tr(kNoNewPage)));
         if (number < taskPages) {
             painter.setFont(nameFont);
-            painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(std::string(Tr(kNameClassDate))));
+            painter.drawText(QPointF(0, page.Metrics(nameFont).ascent()), Text(printed.nameLine));
             if (number == 0) titleLines->draw(&painter, QPointF(0, nameTop));
             for (; nextTask < tasks.size() && tasks[nextTask].page == number; ++nextTask)
                 DrawPiece(painter, page, taskFonts, tasks[nextTask]);
         } else {
             if (number == taskPages) {
                 painter.setFont(headingFont);
-                painter.drawText(QPointF(0, page.Metrics(headingFont).ascent()),
-                                 Text(std::string(Tr(kAnswerKeyHeading))));
+                painter.drawText(QPointF(0, page.Metrics(headingFont).ascent()), Text(printed.keyHeading));
             }
             for (; nextKey < key.size() && key[nextKey].page == number; ++nextKey)
                 DrawPiece(painter, page, keyFonts, key[nextKey]);
         }
         painter.setFont(footerFont);
         const double baseline = page.Height() - footerMetrics.descent();
-        painter.drawText(QPointF(0, baseline), Text(SheetCodeLine(sheet.code)));
+        painter.drawText(QPointF(0, baseline), Text(printed.codeLine));
         const QString pageText = Text(PageOfPages(number + 1, pages));
         painter.drawText(QPointF(page.Width() - footerMetrics.horizontalAdvance(pageText), baseline), pageText);
     }

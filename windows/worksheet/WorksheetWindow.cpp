@@ -13,6 +13,7 @@
 #include "windows/view/WindowZoom.h"
 #include "windows/worksheet/WorksheetPrint.h"
 #include "workbench/worksheet/MoodleQuiz.h"
+#include "workbench/worksheet/SheetCaptions.h"
 #include "workbench/worksheet/SheetWords.h"
 
 #include <QAccessible>
@@ -52,9 +53,15 @@ constexpr int kFontPixels = 11;
 // designed size, about eight tasks; zoomed, as many tasks.
 constexpr int kTaskListHeight = 120;
 
-const char* const kRangeTexts[kEntryRangeCount] = {QT_TRANSLATE_NOOP("WorksheetWindow", "0 to 9"),
-                                                   QT_TRANSLATE_NOOP("WorksheetWindow", "-9 to 9"),
-                                                   QT_TRANSLATE_NOOP("WorksheetWindow", "-99 to 99")};
+// A control's words, from the core.
+QString Caption(const char* control)
+{
+    return Text(WorksheetWordsOf(control).caption);
+}
+QString Name(const char* control)
+{
+    return Text(WorksheetWordsOf(control).name);
+}
 
 QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -134,42 +141,39 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
 {
     RegisterFontSubstitutions();
     setObjectName(QStringLiteral("WorksheetWindow"));
-    setWindowTitle(QCoreApplication::translate("WorksheetWindow", "Worksheet"));
+    setWindowTitle(Caption("WorksheetWindow"));
     // Closing it never ends the program; the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(LayoutFont("MS Sans Serif", kFontPixels));
     if (!entropy_) entropy_ = SystemEntropy;
 
     // What the sheet holds.
-    auto* choices = new QGroupBox(QCoreApplication::translate("WorksheetWindow", "Sheet"), this);
+    auto* choices = new QGroupBox(Caption("sheetGroup"), this);
     sheetTasks = new QSpinBox(choices);
     sheetTasks->setObjectName(QStringLiteral("sheetTasks"));
     sheetTasks->setRange(WorksheetSettings::kMinTasks, WorksheetSettings::kMaxTasks);
-    sheetTasks->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Number of tasks"));
-    sheetMixed = new QRadioButton(
-        QCoreApplication::translate("WorksheetWindow", "&Mixed sizes, each task up to %1 \u00D7 %1")
-            .arg(WorksheetSettings::kMaxMixedSize),
-        choices);
+    sheetTasks->setAccessibleName(Name("sheetTasks"));
+    sheetMixed = new QRadioButton(Caption("sheetMixed"), choices);
     sheetMixed->setObjectName(QStringLiteral("sheetMixed"));
-    sheetFixed = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "The &same sizes for every task:"),
-                                  choices);
+    sheetFixed = new QRadioButton(Caption("sheetFixed"), choices);
     sheetFixed->setObjectName(QStringLiteral("sheetFixed"));
     auto* sizesGroup = new QButtonGroup(this);
     sizesGroup->addButton(sheetMixed);
     sizesGroup->addButton(sheetFixed);
-    sheetRows1 = SizeBox("sheetRows1", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Rows of matrix 1"),
-                         choices);
-    sheetInner = SizeBox("sheetInner", "WorksheetWindow",
-                         QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 1, rows of matrix 2"), choices);
-    sheetCols2 = SizeBox("sheetCols2", "WorksheetWindow", QT_TRANSLATE_NOOP("WorksheetWindow", "Columns of matrix 2"),
-                         choices);
+    sheetRows1 = SizeBox("sheetRows1", choices);
+    sheetInner = SizeBox("sheetInner", choices);
+    sheetCols2 = SizeBox("sheetCols2", choices);
+    sheetRows1->setAccessibleName(Name("sheetRows1"));
+    sheetInner->setAccessibleName(Name("sheetInner"));
+    sheetCols2->setAccessibleName(Name("sheetCols2"));
     sheetRange = ChoiceBox("sheetRange", choices);
-    for (const char* text : kRangeTexts) sheetRange->addItem(QCoreApplication::translate("WorksheetWindow", text));
-    sheetRange->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Entries"));
+    for (int range = 0; range < kEntryRangeCount; ++range)
+        sheetRange->addItem(Text(SheetRangeWords(static_cast<EntryRange>(range))));
+    sheetRange->setAccessibleName(Name("sheetRange"));
     sheetTitle = new QLineEdit(choices);
     sheetTitle->setObjectName(QStringLiteral("sheetTitle"));
-    sheetTitle->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Title"));
-    sheetTitle->setPlaceholderText(Text(std::string(Tr(kDefaultSheetTitle))));
+    sheetTitle->setAccessibleName(Name("sheetTitle"));
+    sheetTitle->setPlaceholderText(Caption("sheetTitle"));
     // QLineEdit cuts what is typed or pasted at its length limit before a
     // validator sees it, 32767 characters by default, and without a word:
     // with no limit of its own, a text too long reaches the validator whole
@@ -184,7 +188,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         sheetTitleMessage->hide();
     });
     QuietFocusChanges(sheetTitle);
-    sheetKey = new QCheckBox(QCoreApplication::translate("WorksheetWindow", "Add an &answer key"), choices);
+    sheetKey = new QCheckBox(Caption("sheetKey"), choices);
     sheetKey->setObjectName(QStringLiteral("sheetKey"));
 
     auto* grid = new QGridLayout(choices);
@@ -194,7 +198,7 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1, 1, span);
     };
-    labelled(0, QCoreApplication::translate("WorksheetWindow", "Number of &tasks:"), sheetTasks);
+    labelled(0, Caption("sheetTasksLabel"), sheetTasks);
     grid->addWidget(sheetMixed, 1, 0, 1, 6);
     grid->addWidget(sheetFixed, 2, 0, 1, 6);
     auto* sizes = new QHBoxLayout;
@@ -205,13 +209,13 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
         sizes->addWidget(label);
         sizes->addWidget(box);
     };
-    sizeBox(QCoreApplication::translate("WorksheetWindow", "Rows of matrix 1:"), sheetRows1);
-    sizeBox(QCoreApplication::translate("WorksheetWindow", "Columns of matrix 1 = rows of matrix 2:"), sheetInner);
-    sizeBox(QCoreApplication::translate("WorksheetWindow", "Columns of matrix 2:"), sheetCols2);
+    sizeBox(Caption("sheetRows1Label"), sheetRows1);
+    sizeBox(Caption("sheetInnerLabel"), sheetInner);
+    sizeBox(Caption("sheetCols2Label"), sheetCols2);
     sizes->addStretch(1);
     grid->addLayout(sizes, 3, 0, 1, 6);
-    labelled(4, QCoreApplication::translate("WorksheetWindow", "&Entries:"), sheetRange);
-    labelled(5, QCoreApplication::translate("WorksheetWindow", "T&itle:"), sheetTitle, 5);
+    labelled(4, Caption("sheetRangeLabel"), sheetRange);
+    labelled(5, Caption("sheetTitleLabel"), sheetTitle, 5);
     // Under the title box, why a change of it was refused.
     grid->addWidget(sheetTitleMessage, 6, 1, 1, 5);
     grid->addWidget(sheetKey, 7, 0, 1, 6);
@@ -221,22 +225,20 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     sheetCode = MakeLabel({}, "sheetCode", this);
     sheetCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sheetCode->setFocusPolicy(Qt::StrongFocus);
-    newSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&New sheet"), "newSheet", this);
+    newSheet = MakeButton(Caption("newSheet"), "newSheet", this);
     sheetCodeEntry = new QLineEdit(this);
     sheetCodeEntry->setObjectName(QStringLiteral("sheetCodeEntry"));
-    sheetCodeEntry->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Open a sheet code"));
-    //: %1 is the length of every sheet code, always 10.
-    sheetCodeEntry->setPlaceholderText(
-        QCoreApplication::translate("WorksheetWindow", "%1 characters").arg(kSheetCodeLength));
+    sheetCodeEntry->setAccessibleName(Name("sheetCodeEntry"));
+    sheetCodeEntry->setPlaceholderText(Caption("sheetCodeEntry"));
     QuietFocusChanges(sheetCodeEntry);
-    openSheetCode = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Open"), "openSheetCode", this);
+    openSheetCode = MakeButton(Caption("openSheetCode"), "openSheetCode", this);
     sheetCodeMessage = MakeWrappedLabel("sheetCodeMessage", this);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(sheetCode);
     codeRow->addStretch(1);
     codeRow->addWidget(newSheet);
     auto* openRow = new QHBoxLayout;
-    QLabel* openLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Open a sheet &code:"), "", this);
+    QLabel* openLabel = MakeLabel(Caption("sheetCodeEntryLabel"), "", this);
     openLabel->setBuddy(sheetCodeEntry);
     openRow->addWidget(openLabel);
     openRow->addWidget(sheetCodeEntry, 1);
@@ -245,18 +247,16 @@ WorksheetWindow::WorksheetWindow(OpenTask opener, Entropy entropy)
     // The tasks, each of which opens in the practice window.
     taskList = new TaskList(this);
     taskList->setObjectName(QStringLiteral("taskList"));
-    taskList->setAccessibleName(QCoreApplication::translate("WorksheetWindow", "Tasks"));
-    taskList->setAccessibleDescription(
-        QCoreApplication::translate("WorksheetWindow", "Enter opens the task in the practice window"));
+    taskList->setAccessibleName(Name("taskList"));
+    taskList->setAccessibleDescription(Text(WorksheetWordsOf("taskList").description));
     taskList->setMinimumHeight(kTaskListHeight);
-    QLabel* tasksLabel = MakeLabel(QCoreApplication::translate("WorksheetWindow", "Tas&ks:"), "", this);
+    QLabel* tasksLabel = MakeLabel(Caption("taskListLabel"), "", this);
     tasksLabel->setBuddy(taskList);
-    openTask = MakeButton(QCoreApplication::translate("WorksheetWindow", "Open in p&ractice"), "openTask", this);
+    openTask = MakeButton(Caption("openTask"), "openTask", this);
 
-    printSheet = MakeButton(QCoreApplication::translate("WorksheetWindow", "&Print\u2026"), "printSheet", this);
-    exportPdf = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export P&DF\u2026"), "exportPdf", this);
-    exportQuiz = MakeButton(QCoreApplication::translate("WorksheetWindow", "Export Moodle &quiz\u2026"), "exportQuiz",
-                            this);
+    printSheet = MakeButton(Caption("printSheet"), "printSheet", this);
+    exportPdf = MakeButton(Caption("exportPdf"), "exportPdf", this);
+    exportQuiz = MakeButton(Caption("exportQuiz"), "exportQuiz", this);
     auto* outputs = new QHBoxLayout;
     outputs->addWidget(printSheet);
     outputs->addWidget(exportPdf);
@@ -429,10 +429,7 @@ void WorksheetWindow::OpenTaskClick()
 QString WorksheetWindow::SuggestedPath(const QString& suffix) const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(
-            QCoreApplication::translate("WorksheetWindow", "Worksheet %1", "the name of a file; %1 is the sheet code")
-                .arg(Text(sheet_.code))
-            + u'.' + suffix);
+        .filePath(Text(SheetFileName(sheet_.code, suffix.toStdString())));
 }
 
 void WorksheetWindow::PrintClick()
@@ -448,11 +445,9 @@ void WorksheetWindow::ExportPdfClick()
 {
     RunHandler([this] {
         const QString title = PrintedTitle();
-        const QString path = AskSavePath(this,
-                                         {QCoreApplication::translate("WorksheetWindow", "Export PDF"),
-                                          QCoreApplication::translate("WorksheetWindow", "PDF files (*.pdf)"),
-                                          QStringLiteral("pdf")},
-                                         SuggestedPath(QStringLiteral("pdf")));
+        const QString path = AskSavePath(
+            this, {Text(std::string(Tr(kExportPdfTitle))), Text(std::string(Tr(kPdfFiles))), QStringLiteral("pdf")},
+            SuggestedPath(QStringLiteral("pdf")));
         if (path.isEmpty()) return;
         const int pages = WriteWorksheetPdf(sheet_, title, path, WorksheetPdfLayout());
         announcer->Say(Text(SheetPdfSaved(static_cast<int>(sheet_.tasks.size()), pages)));
@@ -463,11 +458,9 @@ void WorksheetWindow::ExportQuizClick()
 {
     RunHandler([this] {
         const std::string xml = MoodleQuizXml(sheet_, sheetTitle->text().toStdString());
-        const QString path = AskSavePath(this,
-                                         {QCoreApplication::translate("WorksheetWindow", "Export Moodle quiz"),
-                                          QCoreApplication::translate("WorksheetWindow", "Moodle XML files (*.xml)"),
-                                          QStringLiteral("xml")},
-                                         SuggestedPath(QStringLiteral("xml")));
+        const QString path = AskSavePath(
+            this, {Text(std::string(Tr(kExportQuizTitle))), Text(std::string(Tr(kQuizFiles))), QStringLiteral("xml")},
+            SuggestedPath(QStringLiteral("xml")));
         if (path.isEmpty()) return;
         SaveFileWhole(path, QByteArray::fromStdString(xml), QuizWriteFailure);
         announcer->Say(
@@ -490,9 +483,7 @@ std::function<void()> AddWorksheetFeature(TForm1& form1, Zoom* zoom, WorksheetWi
         }
         (*window)->ShowInFront();
     };
-    form1.Actions().Add(ProgramActions::Section::Practice,
-                        QCoreApplication::translate("WorksheetWindow", "Worksheet\u2026"), {},
-                        [show](QWidget*) { show(); });
+    form1.Actions().Add(ProgramActions::Section::Practice, Caption("worksheetEntry"), {}, [show](QWidget*) { show(); });
     return show;
 }
 

@@ -26,6 +26,9 @@ constexpr ControlWords kPracticeWindow[] = {
     {"showSteps", N_("Show the &steps"), "",
      N_("Multiplies the task in the main window and selects the first wrong cell's steps")},
     {"worksheet", N_("&Worksheet…"), "", N_("Makes a sheet of tasks for the whole class")},
+    // The page's practice panel has a button of its own where the desktop's
+    // window has the window manager's close button in its title bar.
+    {"close", N_("Close"), "", N_("Closes this window")},
 };
 
 // In the order of EntryRange.

@@ -23,7 +23,8 @@ namespace brevanta {
 // Controls, in the window's tab order: PracticeWindow (the title), taskBox
 // (the group of the task's settings), taskRows1, taskInner, taskCols2,
 // taskRange, newTask, codeEntry, openCode, factor1, times, factor2, equals,
-// answer, check, showSteps, worksheet.
+// answer, check, showSteps, worksheet; and close, the page's button that
+// hides its practice panel.
 std::span<const ControlWords> PracticeWindowWords();
 
 // What the empty code entry shows: "8 characters".

@@ -12,6 +12,11 @@ std::uint64_t Count(int n)
     return static_cast<std::uint64_t>(n < 0 ? 0 : n);
 }
 
+const char* PageOfPagesPattern(int pages)
+{
+    return TrN("Page %1 of %2", "Page %1 of %2", Count(pages));
+}
+
 } // namespace
 
 std::string TaskNumber(int number)
@@ -31,7 +36,27 @@ std::string SheetCodeLine(std::string_view code)
 
 std::string PageOfPages(int page, int pages)
 {
-    return Format(TrN("Page %1 of %2", "Page %1 of %2", Count(pages)), page, pages);
+    return Format(PageOfPagesPattern(pages), page, pages);
+}
+
+std::vector<PageOfPagesPiece> PageOfPagesPieces()
+{
+    const std::string_view pattern = PageOfPagesPattern(2);
+    std::vector<PageOfPagesPiece> pieces;
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            if (!text.empty()) pieces.push_back({PageOfPagesPiece::Kind::Text, std::move(text)});
+            text.clear();
+            pieces.push_back(
+                {pattern[i + 1] == '1' ? PageOfPagesPiece::Kind::Page : PageOfPagesPiece::Kind::Pages, {}});
+            ++i;
+            continue;
+        }
+        text += pattern[i];
+    }
+    if (!text.empty()) pieces.push_back({PageOfPagesPiece::Kind::Text, std::move(text)});
+    return pieces;
 }
 
 std::string TasksWords(int tasks)

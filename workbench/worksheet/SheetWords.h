@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevanta {
 
@@ -25,6 +26,17 @@ inline constexpr std::string_view kAnswerKeyHeading = N_("Answer key");
 // "Page 2 of 5".
 std::string SheetCodeLine(std::string_view code);
 std::string PageOfPages(int page, int pages);
+// The same for a front end whose paper someone else counts (a browser
+// counts the pages it prints, and knows how many there are only as it
+// prints them): the sentence in pieces, each a text or the place of the
+// page's number or of the number of pages, in the language's order. It
+// takes the form the language has for two pages.
+struct PageOfPagesPiece {
+    enum class Kind { Text, Page, Pages };
+    Kind kind = Kind::Text;
+    std::string text; // for Kind::Text
+};
+std::vector<PageOfPagesPiece> PageOfPagesPieces();
 
 // "10 tasks", "1 task".
 std::string TasksWords(int tasks);
