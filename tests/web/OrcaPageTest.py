@@ -4,10 +4,11 @@
 Serves the site on this machine, opens it in Chromium (an app window, with
 its renderer's accessibility on and the AT-SPI bus of this D-Bus session)
 with Orca listening, and from the keyboard flips the verdict on the
-dimensions and back, empties a box (the error box), then presses "Do it!".
-Orca must say the verdict as it flips and what "Do it!" made, in the core's
-sentences, from the page's live region, and the error box's message as it
-opens.
+dimensions and back, empties a box (the error box), then presses "Do it!";
+then opens practice from the menu, opens a task by its code and checks a
+product with one wrong cell. Orca must say the verdict as it flips, what
+"Do it!" made and the practice check's verdict, in the core's sentences,
+from the page's live region, and the error box's message as it opens.
 
 Usage: dbus-run-session -- scripts/lib/on-virtual-display.sh python3 OrcaPageTest.py CHROMIUM --site SITE
            [--transcript FILE] [--debug-log FILE] [--record]
@@ -32,6 +33,11 @@ NOT_EQUAL = (r"These numbers are not equal, the matrices can not be multiplied\.
 EQUAL = r"These numbers are equal, the matrices can be multiplied\. .*: 3 by 3\. Do it! is available\."
 PRODUCT = r"Result 3 by 3 ready, 81 lines in the log"
 ERROR = r"'' is not a valid integer value\."
+PRACTICE_ENTRY = "Practice\u2026"
+# The task 22D6VY8Q: 2 x 3 times 3 x 2, entries -9 to 9; its product is
+# -46 86 / 4 21.
+CODE = "22D6VY8Q"
+VERDICT = r"3 of 4 cells right\. Wrong: row 2, column 1\. Score: 0 of 1 task solved\."
 
 
 def serve(site):
@@ -52,14 +58,37 @@ def stop(server):
     server.wait()
 
 
+def loaded(orca, mark):
+    """Waits until the page has loaded and its first cell has the focus and
+    is read; whether Orca took the load whole.
+
+    Chromium says a document is busy and then that it is not, a moment
+    apart. Orca 43 sometimes takes the two the other way round ("Finished
+    loading", then "Loading. Please wait."), and then believes the page is
+    still loading and passes over every change in it, the live region's
+    sentences too, until the next load."""
+    orca.wait_spoken(r"Matrix 1, row 1, column 1", since=mark, timeout=60)
+    orca.settled()
+    said = orca.spoken_since(mark)
+    loading = [i for i, text in enumerate(said) if text.startswith("Loading.")]
+    finished = [i for i, text in enumerate(said) if text.startswith("Finished loading")]
+    return not loading or bool(finished) and finished[-1] > loading[-1]
+
+
 def walk(orca, w):
     # Chromium names itself so on the accessibility bus.
     orca.app_name = "Chromium"
     orca.focus_window(TITLE)
-    # The page has loaded once its first cell has the focus and is read.
-    orca.wait_spoken(r"Matrix 1, row 1, column 1", timeout=60)
-    orca.settled()
     key = orca.key
+    mark = 0
+    for _ in range(5):
+        if loaded(orca, mark):
+            break
+        # Loaded again, until Orca has taken a load in its order.
+        mark = orca.mark()
+        key("F5")
+    else:
+        raise Failure("Orca never took the page's load in its order")
     # Tab to "Columns of matrix 1", then 4: the verdict flips, and back.
     w.step("Tab to Columns of matrix 1", lambda: key("Tab", "Tab", "Tab"), expect=[r"Columns of matrix 1"])
     w.step("4 in Columns of matrix 1", lambda: orca.type("4"), expect=[NOT_EQUAL])
@@ -71,6 +100,26 @@ def walk(orca, w):
     # On to "Do it!" and press it.
     w.step("Tab to Do it!", lambda: key("Tab", "Tab", "Tab", "Tab"), expect=[r"Do it!"])
     w.step("Space on Do it!", lambda: key("space"), expect=[PRODUCT])
+
+    # Practice, from the menu: a task by its code, a product with one wrong
+    # cell, 5 in row 2, column 1 where 4 is right, and the check's verdict.
+    said = w.step("Shift+F10 on Do it!", lambda: key("shift+F10"), expect=[r"menu"])
+    # Down through the menu's entries, each said, to "Practice…".
+    for _ in range(20):
+        if any(re.search(PRACTICE_ENTRY, text) for text in said):
+            break
+        said = w.step("Down in the menu", lambda: key("Down"))
+    else:
+        raise Failure("the menu has no entry %r" % PRACTICE_ENTRY)
+    w.step("Return on Practice…", lambda: key("Return"), expect=[r"Rows of matrix 1"])
+    w.step("to the code", lambda: key("alt+c"), expect=[r"Open a task code"])
+    w.step("type the code and open it", lambda: (orca.type(CODE.lower()), key("Return")),
+           expect=[r"Task %s opened" % CODE])
+    w.step("to your product", lambda: key("alt+y"), expect=[r"Your product, row 1, column 1"])
+    w.step("type the product", lambda: (orca.type("-46"), key("Right"), orca.type("86"), key("Down", "Left"),
+                                        orca.type("5"), key("Right"), orca.type("21")),
+           expect=[r"^4", r"^8", r"^5", r"^1"])
+    w.step("check", lambda: key("ctrl+Return"), expect=[VERDICT], once=[VERDICT])
 
 
 class OrcaPageTest(orca_session.OrcaWalkTest):
@@ -84,7 +133,14 @@ class OrcaPageTest(orca_session.OrcaWalkTest):
             "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--no-default-browser-check",
             "--force-renderer-accessibility", "--user-data-dir=" + profile.name, "--window-position=0,0",
             "--window-size=760,560", "--app=" + address,
-        ])
+        ], app_settings={
+            # Orca reads a page from its top when it has loaded, unless the
+            # page's focus is already in a control: the page puts it into
+            # matrix 1 only once the core is in, and the reading then takes
+            # it up to the "Menu" button or wherever it gets to. The walk
+            # starts where the page puts the focus.
+            "Chromium": {"sayAllOnLoad": False},
+        })
 
 
 def add_options(parser):

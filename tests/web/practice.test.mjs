@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { inflateSync } from "node:zlib";
 import { after, before, test } from "node:test";
-import { axTree, click, find, findAll, focused, gridRows, lastAnnouncement, openSite, textOf, type, waitFor } from "./harness.mjs";
+import { axTree, click, find, findAll, focused, gridRows, lastAnnouncement, openSite, textOf, type } from "./harness.mjs";
 
 let session;
 before(async () => {
@@ -32,7 +32,14 @@ async function openPractice(page, entry = "Practice…") {
   }
   assert.equal(focused(await axTree(page)).name, entry);
   await page.keyboard.press("Enter");
-  await waitFor(page, { role: "region", name: /./ }, "the practice panel");
+  // Open once the focus is in it.
+  const until = Date.now() + 20000;
+  for (;;) {
+    const panel = findAll(await axTree(page), { role: "region" })[0];
+    if (panel && focused(panel)) return;
+    assert.ok(Date.now() < until, "the practice panel opened with the focus in it");
+    await new Promise((done) => setTimeout(done, 50));
+  }
 }
 
 // The product of two matrices of decimal texts, as texts.

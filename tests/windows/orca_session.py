@@ -32,6 +32,7 @@ and which would outlive it) by its process id.
 """
 
 import fcntl
+import json
 import os
 import re
 import signal
@@ -82,11 +83,15 @@ KEY_TIMEOUT = 30
 class OrcaSession:
     """Orca and the program on the test's display; see the module's text."""
 
-    def __init__(self, program, args=(), program_env=None, log_path=None, settle=0.6, session_env=None):
+    def __init__(self, program, args=(), program_env=None, log_path=None, settle=0.6, session_env=None,
+                 app_settings=None):
         self.program_path = program
         self.program_args = list(args)
         self.extra_env = dict(program_env or {})
         self.session_env = dict(session_env or {})  # for Orca and the program alike
+        # Orca's settings for the program, by its name on the bus, as Orca's
+        # preferences for an application keep them: {"Chromium": {"sayAllOnLoad": False}}.
+        self.app_settings = dict(app_settings or {})
         self.log_path = log_path  # Orca's whole debug log is copied here when set
         self.settle = settle      # quiet seconds after which Orca is taken to be done speaking
         self.started = []
@@ -141,6 +146,13 @@ class OrcaSession:
         os.makedirs(os.path.join(dirs["config"], "speech-dispatcher"))
         with open(os.path.join(dirs["config"], "speech-dispatcher", "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
+        if self.app_settings:
+            folder = os.path.join(dirs["data"], "orca", "app-settings")
+            os.makedirs(folder)
+            for app, general in self.app_settings.items():
+                with open(os.path.join(folder, app + ".conf"), "w") as conf:
+                    json.dump({"profiles": {"default": {"general": general, "pronunciations": {},
+                                                        "keybindings": {}}}}, conf)
 
         self.env = dict(os.environ, DISPLAY=display(), HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"],
                         XDG_DATA_HOME=dirs["data"], XDG_CACHE_HOME=dirs["cache"],
@@ -443,10 +455,10 @@ class OrcaWalkTest(desktop_session.DesktopTest):
             self.TIME_LIMIT = OrcaWalkTest.TIME_LIMIT * 4
         super().setUp()
 
-    def walk(self, scenario, args=(), session_env=None):
+    def walk(self, scenario, args=(), session_env=None, app_settings=None):
         """Runs scenario(orca, w) with the program started with `args`, in a
         session whose Orca and program have `session_env` in their
-        environment."""
+        environment, and Orca the settings `app_settings` for applications."""
         options = self.options
         record = getattr(options, "record", False)
         transcript = getattr(options, "transcript", None)
@@ -454,7 +466,7 @@ class OrcaWalkTest(desktop_session.DesktopTest):
         w = None
         try:
             with OrcaSession(self.program, args, log_path=getattr(options, "debug_log", None),
-                             session_env=session_env) as orca:
+                             session_env=session_env, app_settings=app_settings) as orca:
                 w = Walk(orca, self, record)
                 scenario(orca, w)
                 warnings = [line for line in orca.program_errors if "Fix my children" in line]
