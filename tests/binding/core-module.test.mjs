@@ -113,8 +113,8 @@ assert.equal(core.coloursFor("blue", "#ffffff"), null);
 assert.deepEqual(core.menuWords(), { caption: "Menu" });
 // Copy and paste: the texts and outcomes, the session handed as an argument.
 assert.equal(core.transferWords().pasteMatrix, "Paste matrix");
-// (matrix 1 holds the overflow's 65536 from above)
-assert.equal(core.copyMatrix(session, "rows1").text, "65536\t5\t0\n1\t2\t4\n3\t1\t1\n");
+// (matrix 1 holds the practice task's first factor, from "Show the steps" above)
+assert.equal(core.copyMatrix(session, "rows1").text, "-9\t5\t4\n5\t-7\t7\n");
 assert.deepEqual(core.pasteMatrix(session, "m2", "1 2 3\n4 5 6\n7 8 9").announcements, ["Pasted 3 by 3 into matrix 2"]);
 assert.equal(core.pasteTarget(session, "m3").error, "Paste matrix fills matrix 1 or matrix 2: move to one of them first.");
 assert.equal(core.copyStepLog(session).outcome.error, "");

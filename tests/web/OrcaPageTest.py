@@ -103,14 +103,10 @@ def walk(orca, w):
 
     # Practice, from the menu: a task by its code, a product with one wrong
     # cell, 5 in row 2, column 1 where 4 is right, and the check's verdict.
-    said = w.step("Shift+F10 on Do it!", lambda: key("shift+F10"), expect=[r"menu"])
-    # Down through the menu's entries, each said, to "Practice…".
-    for _ in range(20):
-        if any(re.search(PRACTICE_ENTRY, text) for text in said):
-            break
-        said = w.step("Down in the menu", lambda: key("Down"))
-    else:
-        raise Failure("the menu has no entry %r" % PRACTICE_ENTRY)
+    # Orca reads the whole menu as it opens, then the entry with the focus;
+    # P goes on to the entry that starts with it, "Practice…".
+    w.step("Shift+F10 on Do it!", lambda: key("shift+F10"), expect=[r"menu"])
+    w.step("P in the menu", lambda: key("p"), expect=[PRACTICE_ENTRY])
     w.step("Return on Practice…", lambda: key("Return"), expect=[r"Rows of matrix 1"])
     w.step("to the code", lambda: key("alt+c"), expect=[r"Open a task code"])
     w.step("type the code and open it", lambda: (orca.type(CODE.lower()), key("Return")),
