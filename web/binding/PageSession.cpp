@@ -197,7 +197,7 @@ Outcome PageSession::SelectLogLine(int index)
     return Run([this, index] { wb_.Memo1.SetItemIndex(index); });
 }
 
-KeyVerdict PageSession::KeyPress(std::string_view control, std::string_view key, bool ctrl, bool meta)
+KeyVerdict JudgeKey(std::string_view key, bool ctrl, bool meta, const std::function<bool(std::uint8_t& code)>& filter)
 {
     KeyVerdict verdict;
     try {
@@ -205,21 +205,31 @@ KeyVerdict PageSession::KeyPress(std::string_view control, std::string_view key,
         if (!typed) return verdict;
         verdict.typed = true;
         std::uint8_t code = *typed;
-        if (control == "m1" || control == "m2") {
-            wb_.mKeyPress(&GridNamed(control), code);
-        } else if (control == "m3") {
-            wb_.cKeyPress(&wb_.m3, code);
-        } else {
-            DimensionBox& box = BoxNamed(control);
-            wb_.cKeyPress(&box, code);
-            verdict.selectAll = box.WholeTextSelected();
-        }
+        verdict.selectAll = filter(code);
         verdict.kept = code != 0;
     } catch (...) {
         // A filter that cannot judge a key lets nothing through.
         verdict.kept = false;
+        verdict.selectAll = false;
     }
     return verdict;
+}
+
+KeyVerdict PageSession::KeyPress(std::string_view control, std::string_view key, bool ctrl, bool meta)
+{
+    return JudgeKey(key, ctrl, meta, [&](std::uint8_t& code) {
+        if (control == "m1" || control == "m2") {
+            wb_.mKeyPress(&GridNamed(control), code);
+            return false;
+        }
+        if (control == "m3") {
+            wb_.cKeyPress(&wb_.m3, code);
+            return false;
+        }
+        DimensionBox& box = BoxNamed(control);
+        wb_.cKeyPress(&box, code);
+        return box.WholeTextSelected();
+    });
 }
 
 GridView PageSession::Grid(std::string_view name) const

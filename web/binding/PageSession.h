@@ -161,6 +161,12 @@ Outcome FailedOutcome();
 // for one beyond 255 or for text of more than one character.
 std::optional<std::uint8_t> TypedCharacter(std::string_view key, bool ctrl, bool meta);
 
+// The key filter's verdict on a key the user pressed: `filter` takes the
+// character the key types (never called for a key that types none), clears
+// it to drop it, and says whether the control's whole text is now selected.
+// A filter that throws lets nothing through.
+KeyVerdict JudgeKey(std::string_view key, bool ctrl, bool meta, const std::function<bool(std::uint8_t& code)>& filter);
+
 // The kind of edit an input event of the browser made in a cell, by its
 // inputType (as InputEvent.inputType gives it): a cut, a paste or a drop,
 // the edit menu's Delete, and anything else typing, as in the desktop's

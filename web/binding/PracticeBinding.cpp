@@ -18,17 +18,6 @@ namespace {
 
 using emscripten::val;
 
-// The caption taken apart at its mnemonic, the character Alt takes the
-// focus to, so that the page marks it as the desktop does.
-void SetCaption(val& object, std::string_view caption)
-{
-    const Mnemonic split = SplitMnemonic(caption);
-    object.set("caption", split.Text());
-    object.set("before", split.before);
-    object.set("key", split.key);
-    object.set("after", split.after);
-}
-
 val PracticeWords()
 {
     return Read([] {
@@ -36,7 +25,7 @@ val PracticeWords()
         for (const ControlWords& control : PracticeWindowWords()) {
             const ShownWords words = WordsOf(control);
             val object = val::object();
-            SetCaption(object, words.caption);
+            SetCaptionParts(object, words.caption);
             // A control its caption names plainly is named by it.
             object.set("name", words.name.empty() ? object["caption"] : val(words.name));
             object.set("description", words.description);

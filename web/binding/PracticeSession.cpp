@@ -90,23 +90,14 @@ Outcome PracticeSession::SetCurrentCell(std::string_view grid, int col, int row)
 
 KeyVerdict PracticeSession::KeyPress(std::string_view grid, std::string_view key, bool ctrl, bool meta)
 {
-    KeyVerdict verdict;
-    try {
-        const std::optional<std::uint8_t> typed = TypedCharacter(key, ctrl, meta);
-        if (!typed) return verdict;
-        verdict.typed = true;
-        std::uint8_t code = *typed;
+    return JudgeKey(key, ctrl, meta, [&](std::uint8_t& code) {
         MatrixGrid& target = GridNamed(grid);
         // The factors take nothing; the product what the main window's
         // matrices take: digits and the minus sign.
         if (&target == &practice_.answer) page_.State().mKeyPress(&target, code);
         else code = 0;
-        verdict.kept = code != 0;
-    } catch (...) {
-        // A filter that cannot judge a key lets nothing through.
-        verdict.kept = false;
-    }
-    return verdict;
+        return false;
+    });
 }
 
 PracticeView PracticeSession::View() const
