@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { axTree, click, find, findAll, lastAnnouncement, openSite, shownWork, textOf, type, waitFor } from "./harness.mjs";
+import { announced, axTree, click, fileHandedOver, find, findAll, lastAnnouncement, openSite, shownWork, textOf, type, waitFor } from "./harness.mjs";
 
 // In the layout the program writes, one row of cells a line.
 const lesson = `{
@@ -74,7 +74,7 @@ async function save(page) {
 // Ctrl+O, and the file chooser given a file of `name` holding `text`.
 async function open(page, name, text) {
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+o")]);
-  await chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+  await fileHandedOver(page, () => chooser.setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(text) }));
 }
 
 // The error box's message, once it shows.
@@ -189,7 +189,7 @@ test("before a file replaces changes that are in no file: Cancel keeps all, Disc
   await ask();
   page.off("filechooser", counted);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), click(page, "#saveChanges-discard")]);
-  await chooser.setFiles({ name: "other.brevanta", mimeType: "text/plain", buffer: Buffer.from(other) });
+  await fileHandedOver(page, () => chooser.setFiles({ name: "other.brevanta", mimeType: "text/plain", buffer: Buffer.from(other) }));
   assert.equal(await lastAnnouncement(page), "Opened other.brevanta");
 
   await type(page, ["5"]);
@@ -201,7 +201,9 @@ test("before a file replaces changes that are in no file: Cancel keeps all, Disc
   ]);
   assert.equal(download.suggestedFilename(), "other.brevanta");
   assert.deepEqual(JSON.parse(readFileSync(await download.path(), "utf8")).matrix1.cells, [[5]]);
-  await saveChooser.setFiles({ name: "lesson.brevanta", mimeType: "text/plain", buffer: Buffer.from(lesson) });
+  await fileHandedOver(page, () =>
+    saveChooser.setFiles({ name: "lesson.brevanta", mimeType: "text/plain", buffer: Buffer.from(lesson) }),
+  );
   assert.deepEqual(await work(page), lessonShown);
 
   await type(page, ["-"]);
@@ -227,8 +229,7 @@ test("a file dragged onto the page opens as a chosen one does, after the same qu
     for (const type of ["dragEnter", "dragOver", "drop"])
       await cdp.send("Input.dispatchDragEvent", { type, x: 400, y: 300, data });
   };
-  await drop();
-  await waitFor(page, { role: "grid", name: "Matrix 2" });
+  await fileHandedOver(page, drop);
   assert.equal(await lastAnnouncement(page), "Opened lesson.brevanta");
   assert.deepEqual(await work(page), lessonShown);
   assert.equal(page.url(), site.origin + "/", "the page stays");
@@ -241,7 +242,7 @@ test("a file dragged onto the page opens as a chosen one does, after the same qu
   await drop();
   await waitFor(page, { role: "alertdialog", name: "Save changes" });
   await click(page, "#saveChanges-discard");
-  await waitFor(page, { role: "textbox", name: "Matrix 1, row 1, column 1" });
+  await announced(page, "Opened lesson.brevanta");
   assert.deepEqual(await work(page), lessonShown);
   await cdp.detach();
 });

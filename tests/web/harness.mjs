@@ -246,6 +246,24 @@ export function shownWork(tree) {
   return { m1: grid("Matrix 1"), m2: grid("Matrix 2"), boxes };
 }
 
+// Runs `action`, which hands the page a file (a file chooser's setFiles, a
+// drop), and waits until the page has read it: the browser gives the page
+// the file's bytes in its own time, after the action is done. The page then
+// says what it opened, or opens its error box, or the question before
+// unsaved work gives way; what it said before is taken out of the live
+// region first, so that the same sentence said again counts.
+export async function fileHandedOver(page, action, timeout = 10000) {
+  await page.evaluate(() => document.querySelector('[aria-live="polite"]').replaceChildren());
+  await action();
+  const until = Date.now() + timeout;
+  for (;;) {
+    const tree = await axTree(page);
+    if (findAll(tree, { role: "alertdialog" }).length > 0 || (await lastAnnouncement(page)) !== "") return;
+    if (Date.now() > until) throw new Error(`the page did nothing with the file within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 20));
+  }
+}
+
 // Waits until the live region's last sentence is `sentence`: what a handler
 // says after a promise of the browser's (the clipboard) comes a moment later.
 export async function announced(page, sentence, timeout = 10000) {

@@ -9,7 +9,7 @@
 // BREVANTA_SITE and BREVANTA_CHROMIUM as for the browser tests.
 
 import { join } from "node:path";
-import { axTree, click, lastAnnouncement, openSite, shownWork, type } from "./harness.mjs";
+import { axTree, click, fileHandedOver, lastAnnouncement, openSite, shownWork, type } from "./harness.mjs";
 
 const [command, path] = process.argv.slice(2);
 if (!["save", "open"].includes(command) || !path) {
@@ -42,7 +42,7 @@ try {
     await download.saveAs(file);
   } else {
     const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+o")]);
-    await chooser.setFiles(path);
+    await fileHandedOver(page, () => chooser.setFiles(path));
   }
   const said = await lastAnnouncement(page);
   console.log(JSON.stringify({ file, said, shown: shownWork(await axTree(page)) }));
