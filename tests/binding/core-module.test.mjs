@@ -4,12 +4,17 @@
 // policy without 'unsafe-eval'. Every failed check ends the run with an
 // error, and Node with a status other than 0.
 import assert from "node:assert/strict";
+import { webcrypto } from "node:crypto";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [site, declarations] = process.argv.slice(2);
+// The core seeds a new task or sheet from the browser's
+// crypto.getRandomValues; Node 18 has the same Web Crypto only as
+// node:crypto's webcrypto, not as a global.
+globalThis.crypto ??= webcrypto;
 // The site serves the module as .js, which the browser takes for a module
 // from the page's <script type="module">; Node 18 reads a .js file beside no
 // package.json of "type": "module" as CommonJS, so the test loads a copy
