@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "windows"))
@@ -81,10 +82,12 @@ def walk(orca, w):
     orca.focus_window(TITLE)
     key = orca.key
     mark = 0
-    for _ in range(5):
+    for _ in range(8):
         if loaded(orca, mark):
             break
-        # Loaded again, until Orca has taken a load in its order.
+        # Loaded again, until Orca has taken a load in its order; first a
+        # pause, so that Chromium's events of the last load are all out.
+        time.sleep(2)
         mark = orca.mark()
         key("F5")
     else:
