@@ -40,9 +40,9 @@ export type KeyControlName = GridName | BoxName;
 /** What came of a call into the workbench. */
 export interface Outcome {
     /**
-     * The error box's text: the failure's message with the error report's
-     * full stop ("'-' is not a valid integer value."), or "" when the call
-     * went through. Shown as plain text, never as markup.
+     * The error box's text, as the core words it (the failure's message
+     * with the error report's full stop), or "" when the call went through.
+     * Shown as plain text, never as markup.
      */
     error: string;
     /**
